@@ -1,0 +1,54 @@
+#pragma once
+
+// The desktop's clock, random source and system services.
+
+#include <random>
+
+#include "platform/Services.h"
+
+namespace brivell {
+
+class SystemClock : public Clock {
+public:
+    DateTime Now() override;
+    int64_t UtcOffsetTicks(int64_t utcTicks) override;
+};
+
+class DeviceRandom : public Random {
+public:
+    DeviceRandom() : generator_(std::random_device{}()) {}
+    float Value() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator_); }
+
+private:
+    std::mt19937 generator_;
+};
+
+class DesktopSystem : public System {
+public:
+    DesktopSystem();
+
+    void OpenUrl(std::string_view url) override;
+    void Quit() override { quitRequested_ = true; }
+    void SetFrameRateLimit(int fps) override { frameRateLimit_ = fps; }
+    int QualityLevel() const override { return qualityLevel_; }
+    void SetQualityLevel(int level) override { qualityLevel_ = level; }
+    std::vector<std::string> QualityNames() const override;
+    float MasterVolume() const override { return masterVolume_; }
+    void SetMasterVolume(float volume) override { masterVolume_ = volume; }
+    char DecimalSeparator() const override { return decimalSeparator_; }
+
+    bool quitRequested() const { return quitRequested_; }
+    int frameRateLimit() const { return frameRateLimit_; }
+
+private:
+    bool quitRequested_ = false;
+    int frameRateLimit_ = 60;
+    int qualityLevel_ = 2;
+    float masterVolume_ = 1;
+    char decimalSeparator_ = '.';
+};
+
+// Only http and https addresses without control characters are opened for the player.
+bool IsWebAddress(std::string_view url);
+
+}  // namespace brivell

@@ -1,0 +1,42 @@
+#include "platform/Animator.h"
+
+#include <algorithm>
+
+namespace brivell {
+
+void Animator::SetInteger(std::string_view name, int value) {
+    for (auto& [key, stored] : integers_) {
+        if (key == name) {
+            stored = value;
+            return;
+        }
+    }
+    integers_.emplace_back(std::string(name), value);
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    for (const auto& [key, stored] : integers_) {
+        if (key == name) return stored;
+    }
+    return 0;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (!IsTriggerSet(name)) triggers_.emplace_back(name);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    std::erase_if(triggers_, [name](const std::string& t) { return t == name; });
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const {
+    return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
+}
+
+bool Animator::ConsumeTrigger(std::string_view name) {
+    const bool wasSet = IsTriggerSet(name);
+    ResetTrigger(name);
+    return wasSet;
+}
+
+}  // namespace brivell

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brivell {
+
+// The one way numbers become text in labels: integers plainly, floats in the general form with at
+// most 7 significant digits, written with the given decimal separator.
+std::string NumberText(int value);
+std::string NumberText(float value, char decimalSeparator = '.');
+
+// The float form of the save record: like the label form, always with '.'.
+std::string RecordFloatText(float value);
+std::optional<float> ParseRecordFloat(std::string_view text);
+
+// value x 100 rounded half to even, divided by 100, all in single precision.
+float RoundTwoDecimals(float value);
+
+}  // namespace brivell

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <utility>
+
+namespace brivell {
+
+// A timed routine: a coroutine that a component starts and that waits a number of seconds of
+// scene time between its steps. It belongs to the component's object and is dropped when that
+// object is hidden or destroyed.
+class Routine {
+public:
+    struct promise_type {
+        float waitSeconds = 0;
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&&) = delete;
+    Routine(const Routine&) = delete;
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+
+    Handle Release() { return std::exchange(handle_, {}); }
+
+private:
+    explicit Routine(Handle handle) : handle_(handle) {}
+    Handle handle_;
+};
+
+struct WaitAwaiter {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle handle) const noexcept {
+        handle.promise().waitSeconds = seconds;
+    }
+    void await_resume() const noexcept {}
+};
+
+// Resumes on the first frame at least `seconds` of scene time later; Wait(0) resumes next frame.
+inline WaitAwaiter Wait(float seconds) { return {seconds}; }
+
+}  // namespace brivell

@@ -1,0 +1,50 @@
+#include "platform/SceneObject.h"
+
+#include "platform/Scene.h"
+
+namespace brivell {
+
+SceneObject::SceneObject(Scene& scene, std::string name, std::string tag, SceneObject* parent)
+    : name(std::move(name)), tag(std::move(tag)), scene_(&scene), parent_(parent) {}
+
+bool SceneObject::IsActive() const {
+    for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
+        if (!o->activeSelf_) return false;
+    }
+    return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    if (!active) scene_->DropRoutinesOfHidden();
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+    const SceneObject* at = this;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view step = path.substr(0, slash);
+        const SceneObject* next = nullptr;
+        for (const SceneObject* child : at->children_) {
+            if (child->name == step) {
+                next = child;
+                break;
+            }
+        }
+        if (next == nullptr) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<SceneObject*>(at);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    Component& added = *component;
+    components_.push_back(std::move(component));
+    scene_->Register(added);
+    if (scene_->begun()) scene_->CreateComponent(added);
+}
+
+}  // namespace brivell
