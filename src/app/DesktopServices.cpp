@@ -35,7 +35,8 @@ DateTime SystemClock::Now() {
 }
 
 int64_t SystemClock::UtcOffsetTicks(int64_t utcTicks) {
-    const std::time_t instant = static_cast<std::time_t>((utcTicks - kUnixEpochTicks) / kTicksPerSecond);
+    const std::time_t instant =
+        static_cast<std::time_t>((utcTicks - kUnixEpochTicks) / kTicksPerSecond);
     return OffsetSecondsAt(instant) * kTicksPerSecond;
 }
 

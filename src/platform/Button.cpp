@@ -16,15 +16,18 @@ void ClickEvent::Forget(const Component* component) {
 }
 
 void ClickEvent::RemapTargets(const CloneMap& map) {
-    for (Binding& binding : bindings_) map.Fix(binding.target);
+    for (Binding& binding : bindings_)
+        map.Fix(binding.target);
 }
 
 void ClickEvent::Invoke() {
     // A press runs what was bound at that moment, even when an action rebinds the button.
     const std::vector<Binding> bindings = bindings_;
     const std::vector<Listener> listeners = listeners_;
-    for (const Binding& binding : bindings) binding.call(*binding.target);
-    for (const Listener& listener : listeners) listener.action();
+    for (const Binding& binding : bindings)
+        binding.call(*binding.target);
+    for (const Listener& listener : listeners)
+        listener.action();
 }
 
 void Button::Click() {

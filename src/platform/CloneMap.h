@@ -14,9 +14,7 @@ class SceneObject;
 class CloneMap {
 public:
     void AddObject(const SceneObject* original, SceneObject* copy) { objects_[original] = copy; }
-    void AddComponent(const Component* original, Component* copy) {
-        components_[original] = copy;
-    }
+    void AddComponent(const Component* original, Component* copy) { components_[original] = copy; }
 
     template <class T>
     void Fix(T*& pointer) const {

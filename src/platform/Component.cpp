@@ -5,18 +5,28 @@
 
 namespace brivell {
 
-Scene& Component::scene() const { return object_->scene(); }
+Scene& Component::scene() const {
+    return object_->scene();
+}
 
-Platform& Component::platform() const { return object_->scene().platform; }
+Platform& Component::platform() const {
+    return object_->scene().platform;
+}
 
-bool Component::IsActive() const { return object_->IsActive(); }
+bool Component::IsActive() const {
+    return object_->IsActive();
+}
 
-void Component::StartRoutine(Routine routine) { scene().StartRoutine(*this, std::move(routine)); }
+void Component::StartRoutine(Routine routine) {
+    scene().StartRoutine(*this, std::move(routine));
+}
 
 std::string Component::NumberText(float value) const {
     return brivell::NumberText(value, platform().system.DecimalSeparator());
 }
 
-std::string Component::NumberText(int value) const { return brivell::NumberText(value); }
+std::string Component::NumberText(int value) const {
+    return brivell::NumberText(value);
+}
 
 }  // namespace brivell

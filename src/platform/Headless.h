@@ -56,7 +56,7 @@ private:
 
 class RecordingNotifications : public Notifications {
 public:
-    std::vector<NotificationChannel> channels;  // every registration, in order
+    std::vector<NotificationChannel> channels;     // every registration, in order
     std::vector<ScheduledNotification> scheduled;  // what is scheduled now
     int cancelAllScheduledCalls = 0;
     int cancelAllShownCalls = 0;

@@ -48,6 +48,8 @@ struct WaitAwaiter {
 };
 
 // Resumes on the first frame at least `seconds` of scene time later; Wait(0) resumes next frame.
-inline WaitAwaiter Wait(float seconds) { return {seconds}; }
+inline WaitAwaiter Wait(float seconds) {
+    return {seconds};
+}
 
 }  // namespace brivell

@@ -14,14 +14,17 @@ constexpr double kTimeSlack = 1e-5;
 // A stalled frame (a debugger, a suspended machine) does not replay minutes of physics.
 constexpr int kMaxPhysicsStepsPerFrame = 50;
 
-bool Usable(const Collider2D* c) { return !c->object().IsDestroyed() && c->IsActive(); }
+bool Usable(const Collider2D* c) {
+    return !c->object().IsDestroyed() && c->IsActive();
+}
 
 }  // namespace
 
 Scene::Scene(Platform& platform) : platform(platform) {}
 
 Scene::~Scene() {
-    for (RunningRoutine& r : routines_) r.handle.destroy();
+    for (RunningRoutine& r : routines_)
+        r.handle.destroy();
     routines_.clear();
     objects_.clear();
 }
@@ -64,9 +67,11 @@ SceneObject& Scene::Instantiate(const SceneObject& templ, SceneObject& parent) {
     CloneMap map;
     std::vector<Component*> copies;
     SceneObject& root = CopyTree(templ, &parent, map, copies);
-    for (Component* c : copies) c->RemapReferences(map);
+    for (Component* c : copies)
+        c->RemapReferences(map);
     if (begun_) {
-        for (Component* c : copies) CreateComponent(*c);
+        for (Component* c : copies)
+            CreateComponent(*c);
     }
     return root;
 }
@@ -90,11 +95,14 @@ SceneObject& Scene::CopyTree(const SceneObject& original, SceneObject* parent, C
     }
     // A snapshot, so that copying an object into its own subtree stays finite.
     const std::vector<SceneObject*> children = original.children_;
-    for (const SceneObject* child : children) CopyTree(*child, &copy, map, copies);
+    for (const SceneObject* child : children)
+        CopyTree(*child, &copy, map, copies);
     return copy;
 }
 
-void Scene::Destroy(SceneObject& object) { toDestroy_.push_back(&object); }
+void Scene::Destroy(SceneObject& object) {
+    toDestroy_.push_back(&object);
+}
 
 void Scene::Register(Component& component) {
     components_.push_back(&component);
@@ -259,7 +267,8 @@ void Scene::MarkDestroyed(SceneObject& object, std::vector<SceneObject*>& out) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
     out.push_back(&object);
-    for (SceneObject* child : object.children_) MarkDestroyed(*child, out);
+    for (SceneObject* child : object.children_)
+        MarkDestroyed(*child, out);
 }
 
 void Scene::DestroyPending() {
@@ -270,7 +279,8 @@ void Scene::DestroyPending() {
         std::vector<SceneObject*> asked;
         asked.swap(toDestroy_);
         const size_t first = doomed.size();
-        for (SceneObject* o : asked) MarkDestroyed(*o, doomed);
+        for (SceneObject* o : asked)
+            MarkDestroyed(*o, doomed);
         if (doomed.size() == first) continue;
         std::vector<ZonePair> ending;
         std::erase_if(occupied_, [&ending](const ZonePair& p) {
@@ -278,17 +288,20 @@ void Scene::DestroyPending() {
             if (ends) ending.push_back(p);
             return ends;
         });
-        for (const ZonePair& pair : ending) SendLeft(pair);
+        for (const ZonePair& pair : ending)
+            SendLeft(pair);
     }
     for (SceneObject* o : doomed) {
-        for (const auto& c : o->components_) c->destroyed_ = true;
+        for (const auto& c : o->components_)
+            c->destroyed_ = true;
     }
     for (RunningRoutine& r : routines_) {
         if (r.owner->destroyed_) r.dropped = true;
     }
     CompactRoutines();
     for (SceneObject* o : doomed) {
-        for (const auto& c : o->components_) Unregister(*c);
+        for (const auto& c : o->components_)
+            Unregister(*c);
     }
     std::erase(components_, nullptr);
     for (SceneObject* o : doomed) {
@@ -308,7 +321,8 @@ void Scene::Unregister(Component& component) {
     std::erase(unstarted_, &component);
     std::erase(colliders_, &component);
     std::erase(buttons_, &component);
-    for (Button* button : buttons_) button->onClick.Forget(&component);
+    for (Button* button : buttons_)
+        button->onClick.Forget(&component);
 }
 
 }  // namespace brivell

@@ -91,7 +91,7 @@ private:
     std::vector<RunningRoutine> routines_;
     std::vector<ZonePair> occupied_;
     std::vector<ZonePair> overlapping_;  // reused every physics step
-    std::vector<Collider2D*> bodies_;     // reused every physics step
+    std::vector<Collider2D*> bodies_;    // reused every physics step
     std::vector<SceneObject*> toDestroy_;
     double physicsAccumulator_ = 0;
     bool begun_ = false;

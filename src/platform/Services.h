@@ -48,7 +48,7 @@ struct NotificationChannel {
     std::string id;
     std::string name;
     std::string description;
-    int importance = 3;        // 0 none, 2 low, 3 default, 4 high
+    int importance = 3;            // 0 none, 2 low, 3 default, 4 high
     int lockScreenVisibility = 0;  // -1 secret, 0 private, 1 public
 };
 
