@@ -52,6 +52,10 @@ std::vector<std::string> DesktopSystem::QualityNames() const {
     return {"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
 }
 
+void StderrLog::Write(std::string_view line) {
+    if (enabled_) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
 bool IsWebAddress(std::string_view url) {
     const bool schemeOk = url.starts_with("https://") || url.starts_with("http://");
     if (!schemeOk) return false;

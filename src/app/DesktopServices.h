@@ -48,6 +48,16 @@ private:
     char decimalSeparator_ = '.';
 };
 
+// Debug lines go to stderr when asked for, and nowhere otherwise.
+class StderrLog : public DebugLog {
+public:
+    explicit StderrLog(bool enabled) : enabled_(enabled) {}
+    void Write(std::string_view line) override;
+
+private:
+    bool enabled_;
+};
+
 // Only http and https addresses without control characters are opened for the player.
 bool IsWebAddress(std::string_view url);
 

@@ -26,8 +26,10 @@ public:
 
     virtual void OnCreate() {}
     virtual void OnStart() {}
-    virtual void OnFrame() {}
-    virtual void OnPhysics() {}
+    // The base versions note that the class has no such tick, so the scene stops calling them;
+    // an override never calls them.
+    virtual void OnFrame() { hasFrameTick_ = false; }
+    virtual void OnPhysics() { hasPhysicsTick_ = false; }
     virtual void OnZoneEntered(SceneObject&) {}
     virtual void OnZoneOccupied(SceneObject&) {}
     virtual void OnZoneLeft(SceneObject&) {}
@@ -55,6 +57,8 @@ private:
     SceneObject* object_ = nullptr;
     bool started_ = false;
     bool destroyed_ = false;
+    bool hasFrameTick_ = true;
+    bool hasPhysicsTick_ = true;
 };
 
 // Gives a component class its copy for object copies: `class Fight : public ComponentOf<Fight>`.

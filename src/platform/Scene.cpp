@@ -81,6 +81,7 @@ SceneObject& Scene::CopyTree(const SceneObject& original, SceneObject* parent, C
     SceneObject& copy = Create(original.name, original.tag, parent);
     copy.position = original.position;
     copy.activeSelf_ = original.activeSelf_;
+    copy.activeInHierarchy_ = copy.activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
     map.AddObject(&original, &copy);
     for (const auto& component : original.components_) {
         std::unique_ptr<Component> clone = component->Clone();
@@ -106,6 +107,8 @@ void Scene::Destroy(SceneObject& object) {
 
 void Scene::Register(Component& component) {
     components_.push_back(&component);
+    frameTicks_.push_back(&component);
+    physicsTicks_.push_back(&component);
     unstarted_.push_back(&component);
     if (auto* collider = dynamic_cast<Collider2D*>(&component)) colliders_.push_back(collider);
     if (auto* button = dynamic_cast<Button*>(&component)) buttons_.push_back(button);
@@ -136,12 +139,25 @@ void Scene::RunFrame(float dt) {
     }
     if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = 0;
     StartPending();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->started_ && !c->destroyed_ && c->IsActive()) c->OnFrame();
-    }
+    RunTicks(frameTicks_, &Component::OnFrame, &Component::hasFrameTick_);
     RunRoutines();
     DestroyPending();
+}
+
+void Scene::RunTicks(std::vector<Component*>& ticks, void (Component::*tick)(),
+                     bool Component::*hasTick) {
+    bool dropped = false;
+    // Index loop: a tick may add components, which join the end of the list.
+    for (size_t i = 0; i < ticks.size(); ++i) {
+        Component* c = ticks[i];
+        if (c == nullptr || !c->started_ || c->destroyed_ || !c->IsActive()) continue;
+        (c->*tick)();
+        if (!(c->*hasTick)) {
+            ticks[i] = nullptr;
+            dropped = true;
+        }
+    }
+    if (dropped) std::erase(ticks, nullptr);
 }
 
 void Scene::StartPending() {
@@ -211,10 +227,7 @@ void Scene::CompactRoutines() {
 }
 
 void Scene::PhysicsStepOnce() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->started_ && !c->destroyed_ && c->IsActive()) c->OnPhysics();
-    }
+    RunTicks(physicsTicks_, &Component::OnPhysics, &Component::hasPhysicsTick_);
     UpdateZones();
 }
 
@@ -303,7 +316,8 @@ void Scene::DestroyPending() {
         for (const auto& c : o->components_)
             Unregister(*c);
     }
-    std::erase(components_, nullptr);
+    for (auto* list : {&components_, &frameTicks_, &physicsTicks_})
+        std::erase(*list, nullptr);
     for (SceneObject* o : doomed) {
         SceneObject* parent = o->parent_;
         if (parent == nullptr) {
@@ -316,8 +330,9 @@ void Scene::DestroyPending() {
 }
 
 void Scene::Unregister(Component& component) {
-    std::replace(components_.begin(), components_.end(), &component,
-                 static_cast<Component*>(nullptr));
+    for (auto* list : {&components_, &frameTicks_, &physicsTicks_}) {
+        std::replace(list->begin(), list->end(), &component, static_cast<Component*>(nullptr));
+    }
     std::erase(unstarted_, &component);
     std::erase(colliders_, &component);
     std::erase(buttons_, &component);

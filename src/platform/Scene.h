@@ -73,6 +73,8 @@ private:
     void RunRoutines();
     void CompactRoutines();
     void StartPending();
+    void RunTicks(std::vector<Component*>& ticks, void (Component::*tick)(),
+                  bool Component::*hasTick);
     void PhysicsStepOnce();
     void UpdateZones();
     void SendLeft(const ZonePair& pair);
@@ -85,6 +87,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     std::vector<Component*> components_;  // creation order; null where destroyed
+    // The same order, less the components found to have no such tick.
+    std::vector<Component*> frameTicks_;
+    std::vector<Component*> physicsTicks_;
     std::vector<Component*> unstarted_;
     std::vector<Collider2D*> colliders_;
     std::vector<Button*> buttons_;

@@ -5,19 +5,25 @@
 namespace brivell {
 
 SceneObject::SceneObject(Scene& scene, std::string name, std::string tag, SceneObject* parent)
-    : name(std::move(name)), tag(std::move(tag)), scene_(&scene), parent_(parent) {}
-
-bool SceneObject::IsActive() const {
-    for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
-        if (!o->activeSelf_) return false;
-    }
-    return true;
-}
+    : name(std::move(name)),
+      tag(std::move(tag)),
+      scene_(&scene),
+      parent_(parent),
+      activeInHierarchy_(parent == nullptr || parent->activeInHierarchy_) {}
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    UpdateActiveInHierarchy();
     if (!active) scene_->DropRoutinesOfHidden();
+}
+
+void SceneObject::UpdateActiveInHierarchy() {
+    const bool shown = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (shown == activeInHierarchy_) return;
+    activeInHierarchy_ = shown;
+    for (SceneObject* child : children_)
+        child->UpdateActiveInHierarchy();
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {

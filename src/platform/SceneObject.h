@@ -28,7 +28,7 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     // Itself and every ancestor shown.
-    bool IsActive() const;
+    bool IsActive() const { return activeInHierarchy_; }
     // Hiding drops the routines of every component below; showing lets the components that
     // never started start before their next frame.
     void SetActive(bool active);
@@ -58,12 +58,14 @@ private:
     friend class Scene;
     SceneObject(Scene& scene, std::string name, std::string tag, SceneObject* parent);
     void Attach(std::unique_ptr<Component> component);
+    void UpdateActiveInHierarchy();
 
     Scene* scene_;
     SceneObject* parent_;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // kept up to date by SetActive: read on every tick
     bool destroyed_ = false;
 };
 

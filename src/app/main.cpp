@@ -1,0 +1,114 @@
+// The desktop program: the game in a window, or headless for CI.
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "app/DataDir.h"
+#include "app/DesktopServices.h"
+#include "app/FrontEnd.h"
+#include "app/Options.h"
+#include "app/SdlInput.h"
+#include "app/SqlitePrefs.h"
+#include "platform/Headless.h"
+#include "platform/Scene.h"
+
+namespace brivell {
+namespace {
+
+constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+
+struct DesktopServices {
+    explicit DesktopServices(const Options& options)
+        : prefs(DataDirOf(options) / PrefsFileName), log(options.verbose) {}
+
+    static std::filesystem::path DataDirOf(const Options& options) {
+        return options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    }
+
+    SystemClock clock;
+    DeviceRandom random;
+    SqlitePrefs prefs;
+    RecordingNotifications notifications;
+    StderrLog log;
+    DesktopSystem system;
+    SdlInput input;
+    Platform platform{clock, random, prefs, notifications, log, system, input};
+};
+
+// Seconds since the last call, from the high-resolution counter.
+class FrameTimer {
+public:
+    float Next() {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt =
+            static_cast<float>(now - last_) / static_cast<float>(SDL_GetPerformanceFrequency());
+        last_ = now;
+        return dt;
+    }
+
+private:
+    Uint64 last_ = SDL_GetPerformanceCounter();
+};
+
+bool PollEvents(SdlInput& input) {
+    input.BeginFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) return false;
+        input.Handle(event);
+    }
+    return true;
+}
+
+void WaitForFrameRate(DesktopSystem& system, Uint64 frameStart) {
+    const int fps = system.frameRateLimit();
+    if (fps <= 0) return;
+    const double budget = 1.0 / fps;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+}
+
+int Run(const Options& options) {
+    DesktopServices services(options);
+    if (options.language) services.prefs.SetInt("language", *options.language);
+    FrontEnd frontEnd(options.headless);
+    Scene scene(services.platform);
+    scene.Begin();
+
+    FrameTimer timer;
+    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        if (!PollEvents(services.input) || services.system.quitRequested()) break;
+        scene.RunFrame(options.headless ? kHeadlessFrameSeconds : timer.Next());
+        frontEnd.Draw(scene);
+        const bool last = options.frames >= 0 && frame + 1 == options.frames;
+        if (last && !options.screenshot.empty() && !frontEnd.SaveScreenshot(options.screenshot)) {
+            return 1;
+        }
+        frontEnd.Present();
+        if (!options.headless) WaitForFrameRate(services.system, frameStart);
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace brivell
+
+int main(int argc, char** argv) {
+    const brivell::OptionsResult parsed =
+        brivell::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fprintf(stderr, "brivell: %s\n%s", parsed.error.c_str(), brivell::kUsage);
+        return 2;
+    }
+    try {
+        return brivell::Run(*parsed.options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brivell: %s\n", e.what());
+        return 1;
+    }
+}
