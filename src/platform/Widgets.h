@@ -59,6 +59,15 @@ public:
     void Play() { ++playRequests; }
 };
 
+// A land's ground: rows of tile characters, each naming a sprite through the legend, one world
+// unit per tile, the first row at the top; the tile at column c of the last row covers
+// x c..c+1, y 0..1 from the object's position.
+class TileMap : public ComponentOf<TileMap> {
+public:
+    std::vector<std::string> rows;
+    std::vector<std::pair<char, std::string>> legend;
+};
+
 class ParticleEffect : public ComponentOf<ParticleEffect> {
 public:
     int playRequests = 0;
