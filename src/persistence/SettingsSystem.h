@@ -15,6 +15,8 @@ public:
 
     // Rebuilds the whole save record and stores it.
     void SaveGame();
+    // Saves, then leaves the game.
+    void QuitGame();
 };
 
 }  // namespace brivell

@@ -38,10 +38,19 @@ public:
     std::string text;
 };
 
+// The front end shows the chosen option; buttons bound to Next/Previous step through them.
 class Dropdown : public ComponentOf<Dropdown> {
 public:
     int value = 0;
     std::vector<std::string> options;
+
+    void Next() {
+        if (!options.empty()) value = (value + 1) % static_cast<int>(options.size());
+    }
+    void Previous() {
+        const int count = static_cast<int>(options.size());
+        if (count > 0) value = (value + count - 1) % count;
+    }
 };
 
 class SpriteRenderer : public ComponentOf<SpriteRenderer> {

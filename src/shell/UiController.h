@@ -1,15 +1,34 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Component.h"
 
 namespace brivell {
 
 class SceneObject;
 
-// The main panels and the back key.
+// The five main panels, at most one of them open; the back key closes pop-ups or asks whether
+// to quit; the one-time notice about notifications.
 class UiController : public ComponentOf<UiController> {
 public:
+    SceneObject* Profil = nullptr;
     SceneObject* Ekwipunek = nullptr;  // the inventory panel, carrier of EqSystem
+    SceneObject* Podroz = nullptr;
+    SceneObject* Online = nullptr;
+    SceneObject* Ustawienia = nullptr;
+    std::vector<SceneObject*> otherPanels;  // pop-ups the back key closes
+    SceneObject* sureYouWannaQuit = nullptr;
+    SceneObject* NotificationsPanel = nullptr;
+
+    void OnStart() override;
+    void OnFrame() override;
+    // Toggles main panel `loc` (0 profile ... 4 settings) and closes the other main panels.
+    void OpenClose(int loc);
+    void NotificationsUnderstandable();
+
+private:
+    void Back();
 };
 
 }  // namespace brivell

@@ -1,0 +1,353 @@
+#include "scene/Content.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "scene/JsonEntry.h"
+
+namespace brivell {
+namespace {
+
+using nlohmann::json;
+
+json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw ContentError(file.string() + ": cannot be read");
+    try {
+        return json::parse(in);
+    } catch (const json::parse_error& e) {
+        throw ContentError(file.string() + ": not valid JSON: " + e.what());
+    }
+}
+
+const json& TopList(const std::filesystem::path& file, const json& doc, const char* key) {
+    if (key == nullptr) {
+        if (!doc.is_array()) throw ContentError(file.string() + ": is not a list of entries");
+        return doc;
+    }
+    if (!doc.is_object() || !doc.contains(key) || !doc[key].is_array()) {
+        throw ContentError(file.string() + ": has no list \"" + key + "\"");
+    }
+    return doc[key];
+}
+
+std::string EntryName(size_t index, const json& value, const char* idKey) {
+    std::string name = "entry " + std::to_string(index);
+    if (value.is_object() && value.contains(idKey))
+        name += " (" + std::string(idKey) + " " + value[idKey].dump() + ")";
+    return name;
+}
+
+// items.json: a list of item prototypes.
+ItemDef ReadItem(const JsonEntry& e) {
+    ItemDef def;
+    itemParameters& p = def.parameters;
+    p.Id = e.Int("id");                     // the item id, 0 to 99, unique
+    def.icon = e.String("icon");            // the sprite of its icon
+    const LocalText name = e.Text("name");  // {"pl", "en"}
+    p.Name = {name.pl, name.en};
+    const std::string kind = e.String("kind");  // "consumable" or "equipment"
+    if (kind != "consumable" && kind != "equipment")
+        e.Fail("kind is neither consumable nor equipment");
+    p.isEquickable = kind == "equipment";
+    p.eqPlace = e.Int("eqPlace", 0);  // equipment place 0 head ... 6 amulet
+    if (p.eqPlace < 0 || p.eqPlace > 6) e.Fail("eqPlace is not 0 to 6");
+    p.RareId = e.Int("rarity");  // 0 common ... 6 mythic
+    if (p.RareId < 0 || p.RareId > 6) e.Fail("rarity is not 0 to 6");
+    p.isLimited = e.Bool("isLimited", false);  // its buttons are off during a fight
+    p.isGivingProgress = e.Bool("isGivingProgress", false);
+    p.ProgressId = e.Int("ProgressId", 0);  // the mission counter it raises when gained
+    // The statistics it gives, each 0 when absent.
+    p.add_total_HP = e.Float("add_total_HP", 0);
+    p.add_HP = e.Float("add_HP", 0);
+    p.add_energy = e.Float("add_energy", 0);
+    p.add_total_energy = e.Float("add_total_energy", 0);
+    p.add_ad = e.Float("add_ad", 0);
+    p.add_md = e.Float("add_md", 0);
+    p.add_armor = e.Float("add_armor", 0);
+    p.add_barier = e.Float("add_barier", 0);
+    p.add_speed = e.Float("add_speed", 0);
+    p.add_dodge = e.Float("add_dodge", 0);
+    p.add_charyzma = e.Int("add_charyzma", 0);
+    p.add_escameChance = e.Float("add_escameChance", 0);
+    p.CritChanse = e.Float("CritChanse", 0);
+    p.xpBoostPercent = e.Float("xpBoostPercent", 0);
+    p.xpBoostTimeInSec = e.Int("xpBoostTimeInSec", 0);  // 0: a permanent boost
+    p.runeId = e.Int("runeId", 0);
+    p.isCommented = e.Has("comment");  // {"pl", "en"}: shown in italics under the rows
+    if (p.isCommented) {
+        const LocalText comment = e.Text("comment");
+        p.commentStr = {comment.pl, comment.en};
+    }
+    e.Finish();
+    return def;
+}
+
+// creatures.json: a list of creature kinds.
+CreatureDef ReadCreature(const JsonEntry& e) {
+    CreatureDef def;
+    enymieStats& s = def.stats;
+    def.tag = e.String("tag");  // the creature tag of the kind
+    s.enyId = e.Int("enyId");   // the kind id copied into fights; 50 is the boss
+    def.land = e.Int("land");   // the land it lives in, also its fight place
+    s.FightPlaceId = def.land;
+    def.name = e.Text("name");        // {"pl", "en"}
+    def.sprite = e.String("sprite");  // what it looks like in the world and in fights
+    // Ranges [min, max] of the rolled statistics and rewards.
+    std::tie(s.HpMin, s.HpMax) = e.Range("hp");
+    std::tie(s.AdMin, s.AdMax) = e.Range("ad");
+    std::tie(s.MdMin, s.MdMax) = e.Range("md");
+    std::tie(s.ArmorMin, s.ArmorMax) = e.Range("armor");
+    std::tie(s.MagicBarierMin, s.MagicBarierMax) = e.Range("barrier");
+    std::tie(s.DodgeChanceMin, s.DodgeChanceMax) = e.Range("dodge");
+    std::tie(s.minCritChance, s.maxCritChance) = e.Range("crit");
+    std::tie(s.xpRewardMin, s.xpRewardMax) = e.Range("xp");
+    std::tie(s.coinRewardMin, s.coinRewardMax) = e.Range("coins");
+    // [{"item": id, "rate": percent}], rolled in this order.
+    const json& drops = e.Array("drops");
+    for (size_t i = 0; i < drops.size(); ++i) {
+        const JsonEntry d = e.Child(drops[i], "drop " + std::to_string(i));
+        def.drops.push_back({d.Int("item"), d.Float("rate")});
+        if (def.drops.back().rate < 0 || def.drops.back().rate > 100)
+            d.Fail("rate is not 0 to 100");
+        d.Finish();
+    }
+    s.isGivingProgress = e.Has("progressId");
+    s.progressId = e.Int("progressId", 0);         // the kill counter
+    s.dailyProgressId = e.Int("dailyProgressId");  // the daily counter of victories
+    e.Finish();
+    return def;
+}
+
+std::vector<std::pair<char, std::string>> ReadLegend(const JsonEntry& e) {
+    std::vector<std::pair<char, std::string>> legend;
+    for (const auto& [key, sprite] : e.Object("legend").items()) {
+        if (key.size() != 1 || !sprite.is_string())
+            e.Fail("legend entries map one character to a sprite");
+        legend.emplace_back(key[0], sprite.get<std::string>());
+    }
+    return legend;
+}
+
+template <class T, class Read>
+std::vector<T> ReadList(const JsonEntry& e, const char* key, const char* what, Read read) {
+    std::vector<T> list;
+    const json& entries = e.Array(key);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const JsonEntry child = e.Child(entries[i], std::string(what) + " " + std::to_string(i));
+        list.push_back(read(child));
+        child.Finish();
+    }
+    return list;
+}
+
+// lands.json: {"lands": [...]}, one entry per land number in order.
+LandDef ReadLand(const JsonEntry& e) {
+    LandDef land;
+    land.id = e.Int("id");
+    land.name = e.Text("name");
+    land.origin = e.Point("origin");           // the world position of the bottom-left tile
+    land.legend = ReadLegend(e);               // tile character -> sprite
+    for (const json& row : e.Array("rows")) {  // tile rows, north first, all of one width
+        if (!row.is_string()) e.Fail("rows are not texts");
+        land.rows.push_back(row.get<std::string>());
+        if (land.rows.back().size() != land.rows.front().size()) e.Fail("rows differ in width");
+    }
+    if (land.rows.empty()) e.Fail("has no rows");
+    for (const std::string& row : land.rows) {
+        for (char c : row) {
+            const bool known = std::any_of(land.legend.begin(), land.legend.end(),
+                                           [c](const auto& entry) { return entry.first == c; });
+            if (!known) e.Fail(std::string("tile '") + c + "' is not in the legend");
+        }
+    }
+    // Points are [x, y] inside the land, from its bottom-left corner.
+    land.arrival = e.Point("arrival");  // where journeys and the teleport rune arrive
+    const JsonEntry fight = e.Child(e.Object("fightPlace"), "fightPlace");
+    land.fightPlayer = fight.Point("player");
+    land.fightCreature = fight.Point("creature");
+    fight.Finish();
+    land.creatures = ReadList<Placement>(e, "creatures", "creature", [](const JsonEntry& c) {
+        return Placement{c.String("kind"), c.Point("at")};
+    });
+    land.roads = ReadList<RoadDef>(e, "roads", "road", [](const JsonEntry& r) {
+        return RoadDef{r.Int("to"), r.Float("time"), r.Point("at"), r.String("sign")};
+    });
+    land.deeds = ReadList<DeedDef>(e, "deeds", "deed", [](const JsonEntry& d) {
+        return DeedDef{d.Int("counter"), d.Point("at"), d.String("sprite"), d.Text("name"),
+                       d.Bool("destroy", false)};
+    });
+    land.persons = ReadList<PersonDef>(e, "persons", "person", [](const JsonEntry& p) {
+        return PersonDef{p.Int("person"), p.Point("at"), p.String("sprite")};
+    });
+    land.shops = ReadList<ShopDef>(e, "shops", "shop", [](const JsonEntry& s) {
+        return ShopDef{s.Point("at"), s.String("sprite")};
+    });
+    e.Finish();
+    return land;
+}
+
+// texts.json: {"inScript", "missionProgress", "dailyMissions"}: lists of {"id", "pl", "en"} with
+// ids 0, 1, 2... in order.
+std::vector<LocalText> ReadTextTable(const std::filesystem::path& file, const json& doc,
+                                     const char* key) {
+    std::vector<LocalText> table;
+    const json& entries = TopList(file, doc, key);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const JsonEntry e(file.string(), std::string(key) + " " + EntryName(i, entries[i], "id"),
+                          entries[i]);
+        if (e.Int("id") != static_cast<int>(i)) e.Fail("ids must run 0, 1, 2... in order");
+        table.push_back({e.String("pl"), e.String("en")});
+        e.Finish();
+    }
+    return table;
+}
+
+// texts.json "ui": a list of {"key", "pl", "en"}, the captions of the interface.
+std::map<std::string, LocalText, std::less<>> ReadCaptions(const std::filesystem::path& file,
+                                                           const json& doc) {
+    std::map<std::string, LocalText, std::less<>> captions;
+    const json& entries = TopList(file, doc, "ui");
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const JsonEntry e(file.string(), "ui " + EntryName(i, entries[i], "key"), entries[i]);
+        const auto [it, fresh] =
+            captions.emplace(e.String("key"), LocalText{e.String("pl"), e.String("en")});
+        if (!fresh) e.Fail("duplicate key \"" + it->first + "\"");
+        e.Finish();
+    }
+    return captions;
+}
+
+template <class T, class Read>
+std::vector<T> ReadFile(const std::filesystem::path& file, const char* listKey, const char* idKey,
+                        Read read) {
+    const json doc = ReadJson(file);
+    const json& entries = TopList(file, doc, listKey);
+    std::vector<T> list;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        list.push_back(read(JsonEntry(file.string(), EntryName(i, entries[i], idKey), entries[i])));
+    }
+    return list;
+}
+
+template <class T, class Key>
+void RequireUnique(const std::filesystem::path& file, const std::vector<T>& list, Key key,
+                   const char* what) {
+    std::map<decltype(key(list.front())), size_t> seen;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto [it, fresh] = seen.emplace(key(list[i]), i);
+        if (!fresh) {
+            std::ostringstream message;
+            message << file.string() << ": entry " << i << ": duplicate " << what << " "
+                    << key(list[i]) << " (first in entry " << it->second << ")";
+            throw ContentError(message.str());
+        }
+    }
+}
+
+[[noreturn]] void FailAt(const std::filesystem::path& file, const std::string& entry,
+                         const std::string& what) {
+    throw ContentError(file.string() + ": " + entry + ": " + what);
+}
+
+// References between the files, checked once so that the scene can index without checks.
+void CheckReferences(const std::filesystem::path& dir, const Content& content) {
+    for (size_t i = 0; i < content.items.size(); ++i) {
+        const int id = content.items[i].parameters.Id;
+        if (id < 0 || id >= kKnownItemsLength) {
+            FailAt(dir / "items.json", "entry " + std::to_string(i),
+                   "id " + std::to_string(id) + " is not 0 to " +
+                       std::to_string(kKnownItemsLength - 1));
+        }
+    }
+    for (size_t i = 0; i < content.creatures.size(); ++i) {
+        const CreatureDef& c = content.creatures[i];
+        const std::string entry = "entry " + std::to_string(i) + " (tag \"" + c.tag + "\")";
+        for (const DropDef& drop : c.drops) {
+            if (content.FindItem(drop.item) == nullptr) {
+                FailAt(dir / "creatures.json", entry,
+                       "drops item " + std::to_string(drop.item) + ", which items.json lacks");
+            }
+        }
+        if (c.land < 0 || c.land >= static_cast<int>(content.lands.size())) {
+            FailAt(dir / "creatures.json", entry,
+                   "land " + std::to_string(c.land) + " is not in lands.json");
+        }
+    }
+    for (const LandDef& land : content.lands) {
+        const std::string entry = "entry " + std::to_string(land.id);
+        for (const Placement& p : land.creatures) {
+            if (content.FindCreature(p.kind) == nullptr) {
+                FailAt(dir / "lands.json", entry,
+                       "creature \"" + p.kind + "\" is not in creatures.json");
+            }
+        }
+        for (const RoadDef& road : land.roads) {
+            if (road.to < 0 || road.to >= static_cast<int>(content.lands.size())) {
+                FailAt(
+                    dir / "lands.json", entry,
+                    "a road leads to land " + std::to_string(road.to) + ", which does not exist");
+            }
+        }
+    }
+    const std::pair<const std::vector<LocalText>*, std::pair<const char*, size_t>> tables[] = {
+        {&content.texts.inScript, {"inScript", kInScriptTexts}},
+        {&content.texts.missionProgress, {"missionProgress", kMissionProgressTexts}},
+        {&content.texts.dailyMissions, {"dailyMissions", kDailyMissionTexts}},
+    };
+    for (const auto& [table, need] : tables) {
+        if (table->size() < need.second) {
+            FailAt(dir / "texts.json", need.first,
+                   "holds " + std::to_string(table->size()) + " texts, the game needs " +
+                       std::to_string(need.second));
+        }
+    }
+}
+
+}  // namespace
+
+const ItemDef* Content::FindItem(int id) const {
+    for (const ItemDef& item : items) {
+        if (item.parameters.Id == id) return &item;
+    }
+    return nullptr;
+}
+
+const CreatureDef* Content::FindCreature(std::string_view tag) const {
+    for (const CreatureDef& creature : creatures) {
+        if (creature.tag == tag) return &creature;
+    }
+    return nullptr;
+}
+
+Content LoadContent(const std::filesystem::path& dir) {
+    Content content;
+    const auto itemsFile = dir / "items.json";
+    const auto creaturesFile = dir / "creatures.json";
+    const auto landsFile = dir / "lands.json";
+    const auto textsFile = dir / "texts.json";
+    content.items = ReadFile<ItemDef>(itemsFile, nullptr, "id", ReadItem);
+    RequireUnique(
+        itemsFile, content.items, [](const ItemDef& i) { return i.parameters.Id; }, "id");
+    content.creatures = ReadFile<CreatureDef>(creaturesFile, nullptr, "tag", ReadCreature);
+    RequireUnique(
+        creaturesFile, content.creatures, [](const CreatureDef& c) { return c.tag; }, "tag");
+    content.lands = ReadFile<LandDef>(landsFile, "lands", "id", ReadLand);
+    for (size_t i = 0; i < content.lands.size(); ++i) {
+        if (content.lands[i].id != static_cast<int>(i)) {
+            throw ContentError(landsFile.string() + ": entry " + std::to_string(i) +
+                               ": lands must be listed by id 0, 1, 2...");
+        }
+    }
+    const json texts = ReadJson(textsFile);
+    content.texts.inScript = ReadTextTable(textsFile, texts, "inScript");
+    content.texts.missionProgress = ReadTextTable(textsFile, texts, "missionProgress");
+    content.texts.dailyMissions = ReadTextTable(textsFile, texts, "dailyMissions");
+    content.texts.ui = ReadCaptions(textsFile, texts);
+    CheckReferences(dir, content);
+    return content;
+}
+
+}  // namespace brivell

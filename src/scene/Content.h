@@ -1,0 +1,128 @@
+#pragma once
+
+// The default world as the files in content/ describe it. LoadContent reads and checks them;
+// MakeGame turns them into scene objects.
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "combat/enymieStats.h"
+#include "items/itemParameters.h"
+#include "platform/Values.h"
+
+namespace brivell {
+
+// Lengths the game's rules index into.
+inline constexpr int kKnownItemsLength = 100;
+inline constexpr size_t kInScriptTexts = 45;
+inline constexpr size_t kMissionProgressTexts = 63;
+inline constexpr size_t kDailyMissionTexts = 27;
+
+// A text in both languages; At(languageId) picks one.
+struct LocalText {
+    std::string pl;
+    std::string en;
+    const std::string& At(int languageId) const { return languageId == 1 ? en : pl; }
+};
+
+struct ItemDef {
+    itemParameters parameters;  // every value of the item prototype
+    std::string icon;
+};
+
+struct DropDef {
+    int item = 0;
+    float rate = 0;  // percent
+};
+
+struct CreatureDef {
+    std::string tag;  // the kind's creature tag, also the bestiary's key
+    LocalText name;
+    std::string sprite;
+    int land = 0;
+    enymieStats stats;  // ranges, rewards and counters; the drop lists are wired from `drops`
+    std::vector<DropDef> drops;
+};
+
+struct Placement {
+    std::string kind;
+    Vec3 at;
+};
+
+struct RoadDef {
+    int to = 0;
+    float time = 0;  // seconds at speed 0
+    Vec3 at;
+    std::string sprite;
+};
+
+struct DeedDef {
+    int counter = 0;
+    Vec3 at;
+    std::string sprite;
+    LocalText name;
+    bool destroy = false;
+};
+
+struct PersonDef {
+    int person = 0;
+    Vec3 at;
+    std::string sprite;
+};
+
+struct ShopDef {
+    Vec3 at;
+    std::string sprite;
+};
+
+struct LandDef {
+    int id = 0;
+    LocalText name;
+    Vec3 origin;  // where the land's bottom-left tile lies in the world
+    std::vector<std::pair<char, std::string>> legend;
+    std::vector<std::string> rows;  // the first row is the northern edge
+    // Points inside the land, relative to its origin.
+    Vec3 arrival;
+    Vec3 fightPlayer;
+    Vec3 fightCreature;
+    std::vector<Placement> creatures;
+    std::vector<RoadDef> roads;
+    std::vector<DeedDef> deeds;
+    std::vector<PersonDef> persons;
+    std::vector<ShopDef> shops;
+
+    float Width() const { return rows.empty() ? 0.0f : static_cast<float>(rows.front().size()); }
+    float Height() const { return static_cast<float>(rows.size()); }
+    Vec3 World(const Vec3& local) const { return {origin.x + local.x, origin.y + local.y, 0}; }
+};
+
+struct TextsDef {
+    std::vector<LocalText> inScript;                   // by text id
+    std::vector<LocalText> missionProgress;            // by mission progress counter
+    std::vector<LocalText> dailyMissions;              // by daily mission id
+    std::map<std::string, LocalText, std::less<>> ui;  // the interface's captions, by key
+};
+
+struct Content {
+    std::vector<ItemDef> items;
+    std::vector<CreatureDef> creatures;
+    std::vector<LandDef> lands;  // by land number
+    TextsDef texts;
+
+    const ItemDef* FindItem(int id) const;
+    const CreatureDef* FindCreature(std::string_view tag) const;
+};
+
+// What is wrong, and where: the file and the entry.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+Content LoadContent(const std::filesystem::path& contentDir);
+
+}  // namespace brivell

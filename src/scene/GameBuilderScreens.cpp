@@ -1,0 +1,239 @@
+// The fight display, the full-screen states, the pop-ups and notices, and the texts.
+
+#include "combat/Fight.h"
+#include "items/EqSystem.h"
+#include "persistence/SettingsSystem.h"
+#include "persistence/TranslationSystem.h"
+#include "platform/PanelSwitch.h"
+#include "player/PlayerStats.h"
+#include "scene/GameBuilder.h"
+#include "shell/UiController.h"
+#include "timers/TimeCountingSystem.h"
+#include "world/OnTriggerAction.h"
+#include "world/TravelPreparations.h"
+
+namespace brivell {
+
+SceneObject& GameBuilder::Screen(std::string name, Color color) {
+    SceneObject& screen = ui_.Fill(canvas_, std::move(name), {0, 0, 720, 1280}, color).object();
+    screen.SetActive(false);
+    return screen;
+}
+
+SceneObject& GameBuilder::PopUp(std::string name, Box box) {
+    SceneObject& panel = ui_.Fill(canvas_, std::move(name), box, palette::PanelLight).object();
+    panel.SetActive(false);
+    panel.Add<PanelSwitch>();
+    uiController_->otherPanels.push_back(&panel);
+    return panel;
+}
+
+Button& GameBuilder::CloseButton(SceneObject& panel, Box box) {
+    Button& close = ui_.MakeButton(&panel, "Close", box, "X");
+    close.onClick.Bind(*panel.Get<PanelSwitch>(), &PanelSwitch::Hide);
+    return close;
+}
+
+const LocalText& GameBuilder::UiText(const std::string& key) const {
+    const auto it = content_.texts.ui.find(key);
+    if (it == content_.texts.ui.end()) {
+        throw ContentError("texts.json: ui: the scene needs the text \"" + key + "\"");
+    }
+    return it->second;
+}
+
+TextLabel& GameBuilder::Caption(SceneObject* parent, std::string name, Box box,
+                                const std::string& key, int size, TextLabel::Align align) {
+    TextLabel& label = ui_.Label(parent, std::move(name), box, UiText(key).pl, size, align);
+    translation_->AllSmallTexts.push_back(&label);
+    if (std::find(captionKeys_.begin(), captionKeys_.end(), key) == captionKeys_.end()) {
+        captionKeys_.push_back(key);
+    }
+    return label;
+}
+
+Button& GameBuilder::CaptionButton(SceneObject* parent, std::string name, Box box,
+                                   const std::string& key) {
+    TextLabel* caption = nullptr;
+    Button& button = ui_.MakeButton(parent, std::move(name), box, "", &caption);
+    caption->text = UiText(key).pl;
+    translation_->AllSmallTexts.push_back(caption);
+    if (std::find(captionKeys_.begin(), captionKeys_.end(), key) == captionKeys_.end()) {
+        captionKeys_.push_back(key);
+    }
+    return button;
+}
+
+void GameBuilder::BuildJourneyConfirmation() {
+    SceneObject& panel = PopUp("JourneyConfirmation", {60, 420, 600, 380});
+    journeyConfirmation_ = &panel;
+    auto& preparations = panel.Add<TravelPreparations>();
+    Caption(&panel, "Question", {30, 40, 540, 120}, "journey_question", 32,
+            TextLabel::Align::Center);
+    Button& go = CaptionButton(&panel, "Go", {30, 240, 260, 110}, "journey_go");
+    go.onClick.Bind(preparations, &TravelPreparations::Travel);
+    go.onClick.Bind(*panel.Get<PanelSwitch>(), &PanelSwitch::Hide);
+    CaptionButton(&panel, "Stay", {310, 240, 260, 110}, "cancel")
+        .onClick.Bind(*panel.Get<PanelSwitch>(), &PanelSwitch::Hide);
+    for (OnTriggerAction* zone : journeyZones_)
+        zone->travelPreparation = &panel;
+}
+
+void GameBuilder::BuildFightDisplay() {
+    SceneObject& display = ui_.Rect(canvas_, "FightDisplay", {0, 0, 720, 1280});
+    display.SetActive(false);
+    Fight& f = *fight_;
+    f.FightUi = &display;
+    SceneObject& top = ui_.Fill(&display, "Enemy", {0, 0, 720, 196}, palette::Panel).object();
+    f.EnyHealthBar = &ui_.Bar(&top, "Health", {24, 16, 672, 50}, palette::Health, &f.enyHPText, 28);
+    TextLabel** statLabels[] = {&f.enyADText, &f.enyMDText, &f.enyArmorText, &f.enyBarierText,
+                                &f.enyDodgeText};
+    const char* statKeys[] = {"stat_ad", "stat_md", "stat_armor", "stat_barrier", "stat_dodge"};
+    for (int i = 0; i < 5; ++i) {
+        const Box cell{24 + (i % 3) * 228.0f, 78 + (i / 3) * 54.0f, 224, 48};
+        Caption(&top, statKeys[i], {cell.x, cell.y, 150, cell.h}, statKeys[i], 22);
+        *statLabels[i] = &ui_.Label(&top, std::string(statKeys[i]) + "Value",
+                                    {cell.x + 150, cell.y, 74, cell.h}, "", 24);
+    }
+    // Between the panels the world shows through: the two fighters at their fight place.
+    SceneObject& flashes = ui_.Rect(&display, "Flashes", {0, 196, 720, 400});
+    auto flash = [&](const char* name, Box box, Color color) {
+        SceneObject& o = ui_.Fill(&flashes, name, box, color, "effect_flash").object();
+        o.SetActive(false);
+        return &o;
+    };
+    f.enyHitAni = {flash("EnemyHit", {400, 120, 200, 200}, {1, 0.2f, 0.2f, 0.45f})};
+    f.playerHitAni = {flash("PlayerHit", {120, 120, 200, 200}, {1, 0.2f, 0.2f, 0.45f})};
+    f.blockAnimationEny = {flash("EnemyBlock", {420, 40, 160, 80}, {1, 1, 1, 0.8f})};
+    f.blockAnimationPlayer = {flash("PlayerBlock", {140, 40, 160, 80}, {1, 1, 1, 0.8f})};
+    f.enyCrit = {&f.enyHitAni.front()->Add<ParticleEffect>()};
+    f.playerCrit = {&f.playerHitAni.front()->Add<ParticleEffect>()};
+
+    SceneObject& history =
+        ui_.Fill(&display, "History", {0, 596, 720, 420}, palette::Panel).object();
+    f.damageHistory = &ui_.Label(&history, "Text", {24, 16, 672, 390}, "", 24);
+    SceneObject& buttons =
+        ui_.Fill(&display, "Buttons", {0, 1016, 720, 264}, palette::Panel).object();
+    f.AttackBtn = &CaptionButton(&buttons, "Attack", {16, 24, 220, 120}, "attack");
+    f.AttackBtn->onClick.Bind(f, &Fight::Attack);
+    f.EscapeBtn = &CaptionButton(&buttons, "Escape", {250, 24, 220, 120}, "escape");
+    f.EscapeBtn->onClick.Bind(f, &Fight::Escape);
+    f.RuneBtn = &CaptionButton(&buttons, "Rune", {484, 24, 220, 120}, "rune");
+    f.RuneBtn->onClick.Bind(f, &Fight::UseRune);
+    BuildRewardPanel(display);
+    BuildTeleportPanel(display);
+}
+
+void GameBuilder::BuildRewardPanel(SceneObject&) {
+    SceneObject& panel = PopUp("Rewards", {60, 300, 600, 640});
+    fight_->rewards = &panel;
+    Caption(&panel, "Title", {30, 24, 540, 50}, "victory", 36, TextLabel::Align::Center);
+    fight_->rewardList = &ui_.Label(&panel, "List", {40, 100, 520, 400}, "", 28);
+    CaptionButton(&panel, "Ok", {190, 510, 220, 104}, "ok")
+        .onClick.Bind(*panel.Get<PanelSwitch>(), &PanelSwitch::Hide);
+}
+
+void GameBuilder::BuildTeleportPanel(SceneObject&) {
+    SceneObject& panel = PopUp("Teleport", {60, 360, 600, 500});
+    fight_->TeleportPanel = &panel;
+    Caption(&panel, "Question", {30, 30, 540, 80}, "teleport_question", 32,
+            TextLabel::Align::Center);
+    SceneObject& choice = ui_.Fill(&panel, "Land", {130, 150, 340, 100}, palette::Panel).object();
+    auto& lands = choice.Add<Dropdown>();
+    for (const LandDef& land : content_.lands)
+        lands.options.push_back(land.name.pl);
+    ui_.MakeButton(&panel, "Previous", {20, 150, 100, 100}, "<")
+        .onClick.Bind(lands, &Dropdown::Previous);
+    ui_.MakeButton(&panel, "Next", {480, 150, 100, 100}, ">").onClick.Bind(lands, &Dropdown::Next);
+    CaptionButton(&panel, "Go", {190, 340, 220, 110}, "journey_go")
+        .onClick.Bind(*fight_, &Fight::Teleport, &lands);
+}
+
+void GameBuilder::BuildTimedScreens() {
+    SceneObject& rain = ui_.Fill(canvas_, "RainFilter", {0, 0, 720, 1280},
+                                 {0.35f, 0.45f, 0.6f, 0.25f}, "effect_rain")
+                            .object();
+    rain.SetActive(false);
+    timers_->rainFilter = &rain;
+
+    SceneObject& travel = Screen("JourneyScreen", {0.10f, 0.16f, 0.12f, 1});
+    timers_->inTravel = &travel;
+    Caption(&travel, "Title", {40, 420, 640, 60}, "journey_on_the_way", 40,
+            TextLabel::Align::Center);
+    timers_->timeLeft =
+        &ui_.Label(&travel, "TimeLeft", {40, 520, 640, 60}, "", 36, TextLabel::Align::Center);
+
+    SceneObject& dead = Screen("DeathScreen", {0.12f, 0.04f, 0.04f, 1});
+    timers_->DeadPanel = &dead;
+    Caption(&dead, "Title", {40, 380, 640, 60}, "death_title", 44, TextLabel::Align::Center);
+    Caption(&dead, "Hint", {60, 460, 600, 120}, "death_hint", 28, TextLabel::Align::Center);
+    timers_->timeToRessurect =
+        &ui_.Label(&dead, "TimeLeft", {40, 620, 640, 60}, "", 36, TextLabel::Align::Center);
+}
+
+void GameBuilder::BuildNotices() {
+    auto notice = [this](const char* name, const char* key) {
+        SceneObject& panel = PopUp(name, {60, 460, 600, 320});
+        Caption(&panel, "Text", {30, 30, 540, 150}, key, 30, TextLabel::Align::Center);
+        CaptionButton(&panel, "Ok", {190, 196, 220, 104}, "ok")
+            .onClick.Bind(*panel.Get<PanelSwitch>(), &PanelSwitch::Hide);
+        return &panel;
+    };
+    stats_->LevelUpObjects = {notice("LevelUp", "level_up")};
+    EqSystem& eq = *inventory_->Get<EqSystem>();
+    eq.itemDropped = notice("ItemDropped", "item_dropped");
+    eq.slotUsed = notice("SlotUsed", "slot_used");
+    eq.eqFullNotice = notice("BagFull", "bag_full");
+    eq.AlfaTesterBadge = notice("TesterBadge", "tester_badge");
+
+    SceneObject& quit = PopUp("QuitQuestion", {60, 460, 600, 320});
+    uiController_->sureYouWannaQuit = &quit;
+    Caption(&quit, "Text", {30, 30, 540, 150}, "quit_question", 32, TextLabel::Align::Center);
+    CaptionButton(&quit, "Yes", {30, 196, 260, 104}, "yes")
+        .onClick.Bind(*settings_, &SettingsSystem::QuitGame);
+    CaptionButton(&quit, "No", {310, 196, 260, 104}, "no")
+        .onClick.Bind(*quit.Get<PanelSwitch>(), &PanelSwitch::Hide);
+
+    SceneObject& notifications =
+        ui_.Fill(canvas_, "NotificationsNotice", {60, 400, 600, 440}, palette::PanelLight).object();
+    uiController_->NotificationsPanel = &notifications;
+    Caption(&notifications, "Text", {30, 30, 540, 260}, "notifications_notice", 28,
+            TextLabel::Align::Center);
+    CaptionButton(&notifications, "Ok", {190, 316, 220, 104}, "ok")
+        .onClick.Bind(*uiController_, &UiController::NotificationsUnderstandable);
+}
+
+void GameBuilder::WireTexts() {
+    TranslationSystem& t = *translation_;
+    for (const LocalText& text : content_.texts.inScript) {
+        t.inScriptTextPl.push_back(text.pl);
+        t.inScriptTextEng.push_back(text.en);
+    }
+    for (const LocalText& text : content_.texts.missionProgress) {
+        t.MissionProgressPl.push_back(text.pl);
+        t.MissionProgressEng.push_back(text.en);
+    }
+    for (const LocalText& text : content_.texts.dailyMissions) {
+        t.DMissionProgressPl.push_back(text.pl);
+        t.DMissionProgressEng.push_back(text.en);
+    }
+    for (const std::string& key : captionKeys_) {
+        t.PolishTexts.push_back(UiText(key).pl);
+        t.EnglishTexts.push_back(UiText(key).en);
+    }
+}
+
+void GameBuilder::ApplyStoredLanguage() {
+    // The scene is made in Polish; the stored choice switches it before the first frame.
+    const int language = scene_.platform.prefs.GetInt("language", 0);
+    settings_->languageId = language == 1 ? 1 : 0;
+    translation_->UpdateLanguage(language);
+    // The teleport choice names the lands in the player's language.
+    if (language == 1) {
+        Dropdown& lands = *fight_->TeleportPanel->FindChild("Land")->Get<Dropdown>();
+        for (size_t i = 0; i < content_.lands.size(); ++i)
+            lands.options[i] = content_.lands[i].name.en;
+    }
+}
+
+}  // namespace brivell

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <string>
+
+#include "platform/Values.h"
+#include "scene/Content.h"
+
+namespace brivell {
+
+// Reads the fields of one entry of a content file. Every failure names the file, the entry and
+// the field; a field the entry does not know is an error too, so a misspelt key never passes
+// for a default value.
+class JsonEntry {
+public:
+    JsonEntry(std::string file, std::string entry, const nlohmann::json& value);
+
+    bool Has(const char* key) const;
+    float Float(const char* key) const;
+    float Float(const char* key, float fallback) const;
+    int Int(const char* key) const;
+    int Int(const char* key, int fallback) const;
+    bool Bool(const char* key, bool fallback) const;
+    std::string String(const char* key) const;
+    std::string String(const char* key, const std::string& fallback) const;
+    LocalText Text(const char* key) const;
+    Vec3 Point(const char* key) const;
+    // [min, max]
+    std::pair<float, float> Range(const char* key) const;
+    const nlohmann::json& Array(const char* key) const;
+    const nlohmann::json& Object(const char* key) const;
+
+    // An entry of an array field, read by its own JsonEntry.
+    JsonEntry Child(const nlohmann::json& value, const std::string& what) const;
+    // Fails on any field that was never asked for.
+    void Finish() const;
+    [[noreturn]] void Fail(const std::string& what) const;
+
+private:
+    const nlohmann::json& Field(const char* key, bool (nlohmann::json::*is)() const noexcept,
+                                const char* kind) const;
+
+    std::string file_;
+    std::string entry_;
+    const nlohmann::json& value_;
+    mutable std::set<std::string> read_;
+};
+
+}  // namespace brivell

@@ -1,0 +1,56 @@
+#include "shell/UiController.h"
+
+#include <algorithm>
+
+#include "platform/Scene.h"
+
+namespace brivell {
+namespace {
+
+constexpr const char* kNoticeKey = "notificationsPanel";
+
+}  // namespace
+
+void UiController::OnStart() {
+    NotificationsPanel->SetActive(platform().prefs.GetInt(kNoticeKey) != 1);
+}
+
+void UiController::OnFrame() {
+    if (platform().input.BackPressed()) Back();
+}
+
+void UiController::NotificationsUnderstandable() {
+    platform().prefs.SetInt(kNoticeKey, 1);
+    NotificationsPanel->SetActive(false);
+}
+
+void UiController::OpenClose(int loc) {
+    SceneObject* const panels[] = {Profil, Ekwipunek, Podroz, Online, Ustawienia};
+    if (loc < 0 || loc > 4) return;
+    SceneObject* chosen = panels[loc];
+    if (chosen->activeSelf()) {
+        chosen->SetActive(false);
+        return;
+    }
+    chosen->SetActive(true);
+    for (SceneObject* other : panels) {
+        if (other != chosen) other->SetActive(false);
+    }
+}
+
+void UiController::Back() {
+    const bool popUpShown = std::any_of(otherPanels.begin(), otherPanels.end(),
+                                        [](const SceneObject* p) { return p->activeSelf(); });
+    // With pop-ups to close but none open, the back key means leaving the game: ask first.
+    if (!otherPanels.empty() && !popUpShown) {
+        sureYouWannaQuit->SetActive(true);
+        return;
+    }
+    for (SceneObject* panel : otherPanels)
+        panel->SetActive(false);
+    for (SceneObject* panel : {Profil, Ekwipunek, Podroz, Online, Ustawienia}) {
+        panel->SetActive(false);
+    }
+}
+
+}  // namespace brivell

@@ -1,0 +1,156 @@
+// The default world assembled from content/: what the rules need of the scene, and the first
+// steps of play.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "combat/Fight.h"
+#include "combat/enymieStats.h"
+#include "items/EqSystem.h"
+#include "missions/MissionSystem.h"
+#include "persistence/TranslationSystem.h"
+#include "platform/Button.h"
+#include "platform/Headless.h"
+#include "platform/Widgets.h"
+#include "player/PlayerStats.h"
+#include "scene/MakeGame.h"
+#include "shell/MapSizeSystem.h"
+#include "shell/UiController.h"
+#include "timers/TimeCountingSystem.h"
+#include "world/OnTriggerAction.h"
+
+namespace brivell {
+namespace {
+
+const std::filesystem::path kContent = BRIVELL_SOURCE_CONTENT;
+
+class GameSceneTest : public testing::Test {
+protected:
+    HeadlessPlatform device;
+    std::unique_ptr<Scene> game = MakeGame(device.platform(), kContent);
+    SceneObject& controller = *game->FindWithTag("controller");
+    SceneObject& player = *game->FindWithTag("Player");
+    PlayerStats& stats = *player.Get<PlayerStats>();
+    EqSystem& eq = *controller.Get<UiController>()->Ekwipunek->Get<EqSystem>();
+};
+
+TEST_F(GameSceneTest, EveryTaggedObjectTheRulesLookUpIsThere) {
+    for (const char* tag : {"controller", "Player", "enymieBattle", "fightPos", "actionbtn",
+                            "actionChild", "miniEn"}) {
+        EXPECT_NE(game->FindWithTag(tag), nullptr) << tag;
+    }
+    for (const char* tag : {"dzdzownica", "mrowka", "zuk", "mucha", "osa", "wrobel", "jaszczurka",
+                            "sroka", "orzel", "wilk"}) {
+        ASSERT_NE(game->FindWithTag(tag), nullptr) << tag;
+        EXPECT_NE(game->FindWithTag(tag)->Get<enymieStats>(), nullptr) << tag;
+    }
+}
+
+TEST_F(GameSceneTest, ArraysHaveTheLengthsTheRulesIndex) {
+    EXPECT_EQ(eq.eqItems.size(), 47u);
+    EXPECT_EQ(eq.eqIds.size(), 47u);
+    EXPECT_EQ(eq.rareStarObject.size(), 47u);
+    EXPECT_EQ(eq.equiped.size(), 7u);
+    EXPECT_EQ(eq.equipedEmpty.size(), 7u);
+    for (size_t place = 0; place < 7; ++place) EXPECT_EQ(eq.eqItems[place], eq.equiped[place]);
+    for (auto* list : {&stats.CurrentLevel, &stats.maxLevel, &stats.RequirePoints}) {
+        EXPECT_EQ(list->size(), 10u);
+    }
+    EXPECT_EQ(stats.UpgradeBtns.size(), 10u);
+    EXPECT_EQ(stats.upgradeProgress.size(), 10u);
+    EXPECT_EQ(stats.upgradeLevel.size(), 10u);
+    EXPECT_EQ(stats.playerStatsDetail.size(), 9u);
+    const auto& missions = *controller.Get<MissionSystem>();
+    EXPECT_GE(missions.progress.size(), 63u);
+    EXPECT_THAT(missions.missionsProgress,
+                testing::ElementsAre(1, 6, 13, 23, 33, 43, 53, 63, 73, 83, 93));
+    EXPECT_GE(missions.missionDayliProgress.size(), 27u);
+    EXPECT_GE(missions.missionGoal.size(), 27u);
+    const auto& map = *controller.Get<TimeCountingSystem>()->mapSystem->Get<MapSizeSystem>();
+    EXPECT_EQ(map.knownPlaces.size(), 6u);
+    EXPECT_EQ(map.knownItems.size(), 100u);
+    const auto& timers = *controller.Get<TimeCountingSystem>();
+    const auto& fight = *game->FindWithTag("enymieBattle")->Get<Fight>();
+    EXPECT_EQ(fight.enyPlacesById.size(), timers.TravelPanels.size());
+    EXPECT_EQ(fight.playerPlaceById.size(), timers.TravelPanels.size());
+    EXPECT_EQ(fight.placesForEachLand.size(), timers.TravelPanels.size());
+}
+
+TEST_F(GameSceneTest, ItemIdsAreUniqueAndBelowTheKnownItemsLength) {
+    std::set<int> ids;
+    for (const SceneObject* prototype : eq.items) {
+        const int id = prototype->Get<itemParameters>()->Id;
+        EXPECT_TRUE(ids.insert(id).second) << id;
+        EXPECT_GE(id, 0);
+        EXPECT_LT(id, 100);
+        EXPECT_EQ(prototype->Get<itemParameters>()->Name.size(), 2u);
+    }
+    for (const SceneObject* creature : game->FindAllWithTag("wilk")) {
+        for (const SceneObject* drop : creature->Get<enymieStats>()->itemsDrop) {
+            EXPECT_NE(drop->Get<itemParameters>(), nullptr);
+        }
+    }
+}
+
+TEST_F(GameSceneTest, EveryTextIdHasAnEntryInBothLanguages) {
+    const auto& t = *controller.Get<TranslationSystem>();
+    const std::pair<const std::vector<std::string>*, const std::vector<std::string>*> tables[] = {
+        {&t.inScriptTextPl, &t.inScriptTextEng},
+        {&t.MissionProgressPl, &t.MissionProgressEng},
+        {&t.DMissionProgressPl, &t.DMissionProgressEng},
+        {&t.PolishTexts, &t.EnglishTexts},
+    };
+    const size_t needed[] = {45, 63, 27, 1};
+    for (size_t i = 0; i < 4; ++i) {
+        const auto& [pl, en] = tables[i];
+        EXPECT_GE(pl->size(), needed[i]);
+        EXPECT_EQ(pl->size(), en->size());
+        for (size_t id = 0; id < pl->size(); ++id) {
+            EXPECT_FALSE((*pl)[id].empty()) << "table " << i << " id " << id;
+            EXPECT_FALSE((*en)[id].empty()) << "table " << i << " id " << id;
+        }
+    }
+}
+
+TEST_F(GameSceneTest, EveryButtonIsBigEnoughToTapAndBound) {
+    std::vector<const SceneObject*> pending(game->roots().begin(), game->roots().end());
+    int buttons = 0;
+    while (!pending.empty()) {
+        const SceneObject* o = pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), o->children().begin(), o->children().end());
+        const auto* button = o->Get<Button>();
+        if (button == nullptr || o->tag == "actionbtn") continue;
+        ++buttons;
+        const auto* rect = o->Get<UiRect>();
+        ASSERT_NE(rect, nullptr) << o->name;
+        EXPECT_GE(rect->w, 96) << o->name;
+        EXPECT_GE(rect->h, 96) << o->name;
+        EXPECT_GT(button->onClick.BindingCount(), 0u) << o->name;
+    }
+    EXPECT_GT(buttons, 60);
+}
+
+TEST_F(GameSceneTest, TheLanguageFollowsTheStoredPreference) {
+    HeadlessPlatform english;
+    english.prefs.SetInt("language", 1);
+    auto game = MakeGame(english.platform(), kContent);
+    const auto* attack = game->FindByPath("Canvas/FightDisplay/Buttons/Attack/Caption");
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->Get<TextLabel>()->text, "Attack");
+    const auto* polish = this->game->FindByPath("Canvas/FightDisplay/Buttons/Attack/Caption");
+    EXPECT_EQ(polish->Get<TextLabel>()->text, "Atak");
+}
+
+TEST_F(GameSceneTest, ANewPlayerStartsInTheValleyWithASwordAndPotions) {
+    game->RunFrame(0.02f);
+    EXPECT_EQ(controller.Get<TimeCountingSystem>()->CurrentWorld, 0);
+    EXPECT_EQ(eq.eqIds[7], "7|9");
+    EXPECT_EQ(stats.Level, 1);
+    EXPECT_FLOAT_EQ(stats.HP, 100);
+}
+
+}  // namespace
+}  // namespace brivell
