@@ -14,6 +14,7 @@
 #include "app/SqlitePrefs.h"
 #include "platform/Headless.h"
 #include "platform/Scene.h"
+#include "scene/MakeGame.h"
 
 namespace brivell {
 namespace {
@@ -53,12 +54,19 @@ private:
     Uint64 last_ = SDL_GetPerformanceCounter();
 };
 
-bool PollEvents(SdlInput& input) {
+std::filesystem::path ContentDirOf(const Options& options) {
+    if (!options.contentDir.empty()) return options.contentDir;
+    if (std::filesystem::exists(BRIVELL_SOURCE_CONTENT)) return BRIVELL_SOURCE_CONTENT;
+    return BRIVELL_INSTALLED_CONTENT;
+}
+
+bool PollEvents(SdlInput& input, FrontEnd& frontEnd, Scene& scene) {
     input.BeginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
         input.Handle(event);
+        frontEnd.Handle(event, scene, input);
     }
     return true;
 }
@@ -75,14 +83,15 @@ void WaitForFrameRate(DesktopSystem& system, Uint64 frameStart) {
 int Run(const Options& options) {
     DesktopServices services(options);
     if (options.language) services.prefs.SetInt("language", *options.language);
-    FrontEnd frontEnd(options.headless);
-    Scene scene(services.platform);
-    scene.Begin();
+    FrontEnd frontEnd(options.headless, ContentDirOf(options), options.verbose);
+    const std::unique_ptr<Scene> game = MakeGame(services.platform, ContentDirOf(options));
+    Scene& scene = *game;
 
     FrameTimer timer;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
-        if (!PollEvents(services.input) || services.system.quitRequested()) break;
+        if (!PollEvents(services.input, frontEnd, scene) || services.system.quitRequested())
+            break;
         scene.RunFrame(options.headless ? kHeadlessFrameSeconds : timer.Next());
         frontEnd.Draw(scene);
         const bool last = options.frames >= 0 && frame + 1 == options.frames;

@@ -143,7 +143,8 @@ void GameBuilder::BuildInventoryPanel() {
     eq.eqIds[7] = "7|9";
     eq.eqIds[8] = "8|0";
     eq.eqIds[9] = "9|0";
-    eq.commonColor = {0.85f, 0.85f, 0.85f, 1};
+    // Empty places carry the common colour too, so it stays faint.
+    eq.commonColor = {0.85f, 0.85f, 0.85f, 0.35f};
     eq.FineColor = {0.35f, 0.80f, 0.35f, 1};
     eq.RareColor = {0.30f, 0.55f, 0.95f, 1};
     eq.EpicColor = {0.70f, 0.35f, 0.90f, 1};
@@ -170,6 +171,8 @@ void GameBuilder::BuildInventoryPanel() {
             ui_.Fill(&back.object(), "Star", {box.w - 30, 4, 26, 26}, eq.commonColor, "icon_star");
         eq.rareStarObject.push_back(&star);
     }
+    // The places show the starting inventory from the first frame; finding a free place reads them.
+    eq.UpdateItems();
     BuildDetailsPanel(panel, eq);
 
     SceneObject& moving =

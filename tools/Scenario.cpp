@@ -1,0 +1,220 @@
+#include "Scenario.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "combat/Fight.h"
+#include "combat/enymieStats.h"
+#include "items/EqSystem.h"
+#include "platform/Button.h"
+#include "platform/NumberText.h"
+#include "platform/Widgets.h"
+#include "player/PlayerStats.h"
+#include "scene/MakeGame.h"
+#include "shell/UiController.h"
+#include "timers/TimeCountingSystem.h"
+
+namespace brivell {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kMaxWalkFrames = 60 * 60;
+constexpr int kMaxFightFrames = 60 * 600;
+
+bool Compare(const std::string& actual, const std::string& op, const std::string& expected) {
+    if (op == "==") return actual == expected;
+    if (op == "!=") return actual != expected;
+    if (op == "has") return actual.find(expected) != std::string::npos;
+    const auto a = ParseRecordFloat(actual), e = ParseRecordFloat(expected);
+    if (!a || !e) return false;
+    if (op == "<") return *a < *e;
+    if (op == "<=") return *a <= *e;
+    if (op == ">") return *a > *e;
+    if (op == ">=") return *a >= *e;
+    return false;
+}
+
+}  // namespace
+
+Scenario::Scenario(const std::filesystem::path& contentDir, std::ostream& out)
+    : out_(out), game_(MakeGame(device_.platform(), contentDir)) {
+    player_ = game_->FindWithTag("Player");
+}
+
+bool Scenario::Run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        if (!Step(line)) {
+            out_ << "line " << number << ": " << line << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Scenario::Step(const std::string& line) {
+    std::istringstream words(line);
+    std::string verb;
+    words >> verb;
+    if (verb == "walkto") {
+        float x = 0, y = 0;
+        words >> x >> y;
+        return WalkTo(x, y);
+    }
+    if (verb == "walk") {
+        float dx = 0, dy = 0, seconds = 0;
+        words >> dx >> dy >> seconds;
+        device_.input.walkDirection = {dx, dy, 0};
+        Frames(static_cast<int>(std::lround(seconds / kFrame)));
+        device_.input.walkDirection = {};
+        return true;
+    }
+    if (verb == "press") return Click("Canvas/ActionButton");
+    if (verb == "click") {
+        std::string path;
+        words >> path;
+        return Click(path);
+    }
+    if (verb == "fight") return Fight();
+    if (verb == "frames") {
+        int count = 0;
+        words >> count;
+        Frames(count);
+        return true;
+    }
+    if (verb == "wait") {
+        float seconds = 0;
+        words >> seconds;
+        Frames(static_cast<int>(std::lround(seconds / kFrame)));
+        return true;
+    }
+    if (verb == "clock") {
+        double seconds = 0;
+        words >> seconds;
+        device_.clock.Advance(seconds);
+        return true;
+    }
+    if (verb == "draws") {
+        for (float draw = 0; words >> draw;)
+            device_.random.Push(draw);
+        return true;
+    }
+    if (verb == "droprate") {
+        std::string tag;
+        float rate = 0;
+        words >> tag >> rate;
+        for (SceneObject* creature : game_->FindAllWithTag(tag)) {
+            for (float& r : creature->Get<enymieStats>()->itemDromRate)
+                r = rate;
+        }
+        return true;
+    }
+    if (verb == "print") {
+        std::string field;
+        words >> field;
+        out_ << field << " = " << Field(field) << "\n";
+        return true;
+    }
+    if (verb == "expect") {
+        std::string field, op, value;
+        words >> field >> op;
+        std::getline(words >> std::ws, value);
+        return Expect(field, op, value);
+    }
+    out_ << "unknown step \"" << verb << "\"\n";
+    return false;
+}
+
+void Scenario::Frames(int count) {
+    for (int i = 0; i < count; ++i)
+        game_->RunFrame(kFrame);
+}
+
+bool Scenario::WalkTo(float x, float y) {
+    for (int frame = 0; frame < kMaxWalkFrames; ++frame) {
+        const float dx = x - player_->position.x, dy = y - player_->position.y;
+        const float distance = std::sqrt(dx * dx + dy * dy);
+        if (distance < 0.25f) {
+            device_.input.walkDirection = {};
+            return true;
+        }
+        device_.input.walkDirection = {dx / distance, dy / distance, 0};
+        game_->RunFrame(kFrame);
+    }
+    device_.input.walkDirection = {};
+    out_ << "could not walk to " << x << " " << y << "; stopped at " << player_->position.x << " "
+         << player_->position.y << "\n";
+    return false;
+}
+
+bool Scenario::Fight() {
+    const brivell::Fight& fight = *game_->FindWithTag("enymieBattle")->Get<brivell::Fight>();
+    if (!fight.isInFight) {
+        out_ << "no fight is running\n";
+        return false;
+    }
+    for (int frame = 0; frame < kMaxFightFrames && fight.isInFight; ++frame) {
+        if (fight.AttackBtn->interactable && fight.AttackBtn->IsActive()) fight.AttackBtn->Click();
+        game_->RunFrame(kFrame);
+    }
+    if (fight.isInFight) out_ << "the fight did not end\n";
+    return !fight.isInFight;
+}
+
+bool Scenario::Click(const std::string& path) {
+    SceneObject* object = game_->FindByPath(path);
+    Button* button = object != nullptr ? object->Get<Button>() : nullptr;
+    if (button == nullptr || !object->IsActive()) {
+        out_ << "no shown button at " << path << "\n";
+        return false;
+    }
+    button->Click();
+    game_->RunFrame(kFrame);
+    return true;
+}
+
+bool Scenario::Expect(const std::string& field, const std::string& op, const std::string& value) {
+    const std::string actual = Field(field);
+    if (Compare(actual, op, value)) return true;
+    out_ << "expected " << field << " " << op << " " << value << ", but it is " << actual << "\n";
+    return false;
+}
+
+std::string Scenario::Field(const std::string& name) const {
+    const PlayerStats& s = *player_->Get<PlayerStats>();
+    if (name == "hp") return RecordFloatText(s.HP);
+    if (name == "energy") return RecordFloatText(s.Energy);
+    if (name == "level") return NumberText(s.Level);
+    if (name == "xp") return RecordFloatText(s.currentXP);
+    if (name == "coins") return RecordFloatText(s.coins);
+    if (name == "x") return RecordFloatText(player_->position.x);
+    if (name == "y") return RecordFloatText(player_->position.y);
+    const SceneObject& controller = *game_->FindWithTag("controller");
+    if (name == "world") return NumberText(controller.Get<TimeCountingSystem>()->CurrentWorld);
+    if (name == "infight") {
+        return game_->FindWithTag("enymieBattle")->Get<brivell::Fight>()->isInFight ? "1" : "0";
+    }
+    if (name == "bag") {
+        std::string entries;
+        for (const std::string& e :
+             controller.Get<UiController>()->Ekwipunek->Get<EqSystem>()->eqIds) {
+            if (!e.empty()) entries += e + " ";
+        }
+        return entries;
+    }
+    const auto colon = name.find(':');
+    const SceneObject* object =
+        colon == std::string::npos ? nullptr : game_->FindByPath(name.substr(colon + 1));
+    if (name.starts_with("label:") && object != nullptr && object->Get<TextLabel>() != nullptr) {
+        return object->Get<TextLabel>()->text;
+    }
+    if (name.starts_with("shown:") && object != nullptr) return object->IsActive() ? "1" : "0";
+    return "<no field " + name + ">";
+}
+
+}  // namespace brivell

@@ -1,0 +1,53 @@
+#pragma once
+
+// Plays the real game headless from a script, one step a line, for end-to-end checks:
+//
+//   walkto X Y          walk (by the walk direction, as a player would) until within 0.25 units
+//   walk DX DY SECONDS  hold a walk direction
+//   press               tap the action button
+//   click PATH          tap the button at PATH (e.g. Canvas/PanelButtons/panel_bag)
+//   fight               tap Attack whenever it can be tapped, until the fight is over
+//   frames N            run N frames of 1/60 s
+//   wait SECONDS        run frames for that long
+//   clock SECONDS       move the wall clock forward
+//   draws V...          queue the next random draws
+//   droprate TAG P      every creature with TAG drops each of its items with chance P percent
+//   print FIELD         write the field's value
+//   expect FIELD OP V   stop with an error unless FIELD OP V holds (OP: == != < <= > >= has)
+//
+// Fields: hp, energy, level, xp, coins, x, y, world, infight, bag (the inventory entries),
+// label:PATH (a label's text), shown:PATH (1 when the object is shown).
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "platform/Headless.h"
+#include "platform/Scene.h"
+
+namespace brivell {
+
+class Scenario {
+public:
+    Scenario(const std::filesystem::path& contentDir, std::ostream& out);
+
+    // Runs every line; false at the first failing step, with the reason written to `out`.
+    bool Run(std::istream& script);
+    bool Step(const std::string& line);
+
+private:
+    void Frames(int count);
+    bool WalkTo(float x, float y);
+    bool Fight();
+    bool Click(const std::string& path);
+    bool Expect(const std::string& field, const std::string& op, const std::string& value);
+    std::string Field(const std::string& name) const;
+
+    std::ostream& out_;
+    HeadlessPlatform device_;
+    std::unique_ptr<Scene> game_;
+    SceneObject* player_ = nullptr;
+};
+
+}  // namespace brivell
