@@ -1,0 +1,163 @@
+#include "player/PlayerStats.h"
+
+#include "missions/MissionSystem.h"
+#include "persistence/TranslationSystem.h"
+#include "platform/Button.h"
+#include "platform/NumberText.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Widgets.h"
+#include "timers/TimeCountingSystem.h"
+
+namespace brivell {
+
+namespace {
+
+constexpr float CritChanceCap = 40;
+// Before the first upgrade only the first five skills can be bought with points.
+constexpr size_t SkillsOpenAtFirst = 5;
+constexpr int LevelCounter = 9;
+constexpr int CoinsCounter = 16;
+constexpr int SkillLevelCaption = 25;
+constexpr int ShortResurrectionSeconds = 5400;
+constexpr int ResurrectionSeconds = 10800;
+
+void Round(float& value) {
+    value = RoundTwoDecimals(value);
+}
+
+}  // namespace
+
+// The bars and numbers show the values as the frame found them; what this frame changes shows
+// on the next one. The detail labels come after the caps and before the fighting statistics
+// are rounded.
+void PlayerStats::OnFrame() {
+    SceneObject& controller = *scene().FindWithTag("controller");
+    std::vector<int>& progress = controller.Get<MissionSystem>()->progress;
+
+    if (FirstSkill != 0) upgradeProgress[FirstSkill - 1]->fillAmount = 1;
+    progress[CoinsCounter] = static_cast<int>(coins);
+    ShowStatistics();
+    LevelUp();
+    KeepEnergyFull(*controller.Get<TimeCountingSystem>());
+    UpdateUpgradeButtons();
+    if (critChance >= CritChanceCap) critChance = CritChanceCap;
+    if (HP >= maxHP) HP = maxHP;
+    for (float* value : {&HP, &Energy, &coins, &currentXP, &maxXP}) {
+        Round(*value);
+    }
+    progress[LevelCounter] = Level;
+    ShowDetails();
+    for (float* value : {&AD, &MD, &Armor, &bariera, &Speed, &Dodge, &escape, &critChance}) {
+        Round(*value);
+    }
+    ShowSkillLevels(controller.Get<TranslationSystem>()->GetText(SkillLevelCaption));
+}
+
+void PlayerStats::Dead(bool isTimeShorter) {
+    Play(DeathSound);
+    SceneObject& controller = *scene().FindWithTag("controller");
+    controller.Get<TimeCountingSystem>()->Killed(isTimeShorter ? ShortResurrectionSeconds
+                                                               : ResurrectionSeconds);
+}
+
+void PlayerStats::ShowStatistics() {
+    playerLevelMini->text = NumberText(Level);
+    coins_text->text = NumberText(coins);
+    level_t->text = NumberText(Level);
+    lp_t->text = NumberText(LevelPoints);
+    ShowRatio(*HpPoints, HP, maxHP);
+    ShowRatio(*miniHpPoints, HP, maxHP);
+    ShowRatio(*energyPoints, Energy, maxEnergy);
+    ShowRatio(*miniEnergyPoints, Energy, maxEnergy);
+    energybar->fillAmount = Energy / maxEnergy;
+    miniEnergybar->fillAmount = Energy / maxEnergy;
+    miniEXPbar->fillAmount = currentXP / maxXP;
+    expBar->fillAmount = currentXP / maxXP;
+    HPbar->fillAmount = HP / maxHP;
+    miniHPbar->fillAmount = HP / maxHP;
+    std::string& xp = expPoints->text;
+    xp = "<color=white>";
+    xp += NumberText(currentXP);
+    xp += "</color>/";
+    xp += NumberText(maxXP);
+}
+
+void PlayerStats::ShowRatio(TextLabel& label, float value, float maximum) const {
+    label.text = NumberText(value);
+    label.text += '/';
+    label.text += NumberText(maximum);
+}
+
+// At most one level per frame; a surplus that still reaches the next level waits a frame.
+void PlayerStats::LevelUp() {
+    if (currentXP < maxXP) return;
+    Play(LevelUpSound);
+    const float needed = maxXP;
+    ++Level;
+    ++LevelPoints;
+    maxXP = needed * 1.2f;
+    currentXP -= needed;
+    Energy += 50;
+    HP = maxHP;
+    for (SceneObject* shown : LevelUpObjects)
+        shown->SetActive(true);
+}
+
+// Clamps energy once each time it climbs to the maximum from below; energy given above the
+// maximum afterwards (a level-up, an item) stays until it is spent.
+void PlayerStats::KeepEnergyFull(TimeCountingSystem& timers) {
+    if (Energy >= maxEnergy && !isEnergyReseted) {
+        Energy = maxEnergy;
+        timers.ResetAllNotifications(true);
+        isEnergyReseted = true;
+    } else if (Energy < maxEnergy) {
+        isEnergyReseted = false;
+    }
+}
+
+void PlayerStats::UpdateUpgradeButtons() {
+    const size_t governed = FirstSkill != 0 ? UpgradeBtns.size() : SkillsOpenAtFirst;
+    for (size_t i = 0; i < governed; ++i) {
+        UpgradeBtns[i]->interactable = LevelPoints >= RequirePoints[i];
+    }
+    for (size_t i = 0; i < UpgradeBtns.size(); ++i) {
+        if (CurrentLevel[i] >= maxLevel[i]) UpgradeBtns[i]->interactable = false;
+        if (i >= SkillsOpenAtFirst) {
+            upgradeProgress[i]->fillAmount =
+                static_cast<float>(CurrentLevel[i]) / static_cast<float>(maxLevel[i]);
+        }
+    }
+}
+
+void PlayerStats::ShowDetails() {
+    playerStatsDetail[0]->text = NumberText(AD);
+    playerStatsDetail[1]->text = NumberText(MD);
+    playerStatsDetail[2]->text = NumberText(Armor);
+    playerStatsDetail[3]->text = NumberText(bariera);
+    playerStatsDetail[4]->text = NumberText(Speed);
+    ShowPercent(*playerStatsDetail[5], Dodge);
+    playerStatsDetail[6]->text = NumberText(charyzma);
+    ShowPercent(*playerStatsDetail[7], escape);
+    ShowPercent(*playerStatsDetail[8], critChance);
+}
+
+void PlayerStats::ShowPercent(TextLabel& label, float value) const {
+    label.text = NumberText(value);
+    label.text += '%';
+}
+
+void PlayerStats::ShowSkillLevels(const std::string& caption) {
+    for (size_t i = 0; i < CurrentLevel.size(); ++i) {
+        std::string& text = upgradeLevel[i]->text;
+        text = caption;
+        text += NumberText(CurrentLevel[i]);
+    }
+}
+
+void PlayerStats::Play(const std::string& clip) {
+    SFXsource->clip = clip;
+    SFXsource->Play();
+}
+
+}  // namespace brivell

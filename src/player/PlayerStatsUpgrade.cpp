@@ -1,0 +1,95 @@
+#include <string>
+
+#include "items/EqSystem.h"
+#include "items/InventoryEntry.h"
+#include "items/itemParameters.h"
+#include "persistence/SettingsSystem.h"
+#include "platform/Scene.h"
+#include "player/PlayerStats.h"
+
+namespace brivell {
+
+namespace {
+
+constexpr int CharismaSkill = 7;
+constexpr float FirstSkillFactor = 1.5f;
+constexpr float SkillFactor = 1.2f;
+
+float* FloatSkill(PlayerStats& player, int upgradeId) {
+    switch (upgradeId) {
+        case 0:
+            return &player.AD;
+        case 1:
+            return &player.MD;
+        case 2:
+            return &player.Armor;
+        case 3:
+            return &player.bariera;
+        case 4:
+            return &player.maxEnergy;
+        case 5:
+            return &player.escape;
+        case 6:
+            return &player.Dodge;
+        case 8:
+            return &player.Speed;
+        case 9:
+            return &player.critChance;
+        default:
+            return nullptr;
+    }
+}
+
+// Adds (sign 1) or takes off (sign -1) the statistics of every worn item, so that an upgrade
+// multiplies the player's own value and never an equipment bonus.
+void AddWornItems(PlayerStats& player, const EqSystem& inventory, int sign, bool logEmpty) {
+    for (const std::string& text : inventory.eqIds) {
+        if (text.empty()) {
+            if (logEmpty) player.platform().log.Write("isNull");
+            continue;
+        }
+        const InventoryEntry entry = InventoryEntry::Split(text);
+        if (!entry.IsWorn()) continue;
+        for (const SceneObject* prototype : inventory.items) {
+            const auto& item = *prototype->Get<itemParameters>();
+            if (HasIdText(item, entry.idText)) item.AddStatistics(player, sign);
+        }
+    }
+}
+
+// The first skill's extra factor is applied on top of every level: a later upgrade of any
+// skill takes it off, multiplies, and puts it back.
+void RaiseSkill(PlayerStats& player, int upgradeId, bool first) {
+    if (upgradeId == CharismaSkill) {
+        if (!first) player.charyzma -= 1;
+        player.charyzma += 1;
+        ++player.CurrentLevel[upgradeId];
+        player.charyzma += 1;
+        return;
+    }
+    float* skill = FloatSkill(player, upgradeId);
+    if (skill == nullptr) return;
+    if (!first) *skill /= FirstSkillFactor;
+    *skill *= SkillFactor;
+    ++player.CurrentLevel[upgradeId];
+    *skill *= FirstSkillFactor;
+}
+
+}  // namespace
+
+void PlayerStats::Upgrade(int UpgradeId) {
+    platform().log.Write(NumberText(HP));
+    const EqSystem& inventory = *eq->Get<EqSystem>();
+    AddWornItems(*this, inventory, -1, true);
+
+    const bool first = FirstSkill == 0;
+    if (first) FirstSkill = UpgradeId + 1;
+    RaiseSkill(*this, UpgradeId, first);
+
+    AddWornItems(*this, inventory, 1, false);
+    platform().log.Write(NumberText(HP));
+    LevelPoints -= RequirePoints[UpgradeId];
+    scene().FindWithTag("controller")->Get<SettingsSystem>()->SaveGame();
+}
+
+}  // namespace brivell
