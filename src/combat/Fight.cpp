@@ -1,0 +1,391 @@
+#include "combat/Fight.h"
+
+#include <algorithm>
+
+#include "combat/enymieStats.h"
+#include "items/EqSystem.h"
+#include "persistence/SettingsSystem.h"
+#include "persistence/TranslationSystem.h"
+#include "platform/Button.h"
+#include "platform/NumberText.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+#include "player/PlayerStats.h"
+#include "shell/UiController.h"
+#include "timers/TimeCountingSystem.h"
+
+namespace brivell {
+
+namespace {
+
+constexpr int EnemyTurnNext = 1;
+constexpr int PlayerTurnNext = 2;
+
+constexpr int TeleportRune = 1;
+constexpr int HealOnceRune = 2;
+constexpr int InstantVictoryRune = 3;
+constexpr int PiercingRune = 4;
+constexpr int SecondChanceRune = 5;
+constexpr int LifeStealRune = 6;
+constexpr int BossId = 50;
+
+// Rune 3 wins outright on this share of the player's landed blows.
+constexpr float InstantVictoryChance = 0.1f;
+constexpr float PiercingFactor = 0.5f;
+constexpr float HealOnceFactor = 2;
+constexpr float LifeStealFactor = 0.2f;
+constexpr float SecondChanceOdds = 0.5f;
+constexpr float RescuedHealth = 20;
+constexpr float CertainEscape = 100;
+
+constexpr int PlayerBlowText = 14;
+constexpr int BetweenPartsText = 15;
+constexpr int AfterPartsText = 16;
+constexpr int PlayerCriticalText = 17;
+constexpr int CreatureDodgedText = 18;
+constexpr int FailedEscapeText = 19;
+constexpr int CreatureBlowText = 20;
+constexpr int CreatureCriticalText = 21;
+constexpr int PlayerDodgedText = 22;
+
+constexpr float MotionStep = 0.1f;
+constexpr float MotionWait = 0.01f;
+constexpr int MotionSteps = 10;
+
+SceneObject& Controller(const Scene& scene) {
+    return *scene.FindWithTag("controller");
+}
+
+// Hiding and showing again restarts an effect object from its beginning.
+void Restart(const std::vector<SceneObject*>& effects) {
+    for (SceneObject* effect : effects) {
+        effect->SetActive(false);
+        effect->SetActive(true);
+    }
+}
+
+void PlayAll(const std::vector<ParticleEffect*>& effects) {
+    for (ParticleEffect* effect : effects)
+        effect->Play();
+}
+
+// The magic part and the physical part of a blow, never below zero.
+struct BlowParts {
+    float magic;
+    float physical;
+};
+
+BlowParts Blow(float attack, float magic, float armor, float barrier) {
+    return {std::max(0.0f, magic - barrier), std::max(0.0f, attack - armor)};
+}
+
+}  // namespace
+
+void Fight::OnFrame() {
+    if (playerHit) {
+        StartRoutine(PlayerHitAnim());
+        playerHit = false;
+    }
+    if (enyHit) {
+        StartRoutine(EnyHitAnim());
+        enyHit = false;
+    }
+    if (!HasRune()) RuneBtn->interactable = false;
+}
+
+void Fight::StartFight() {
+    TranslationObject = Controller(scene()).Get<TranslationSystem>();
+    damageHistory->text.clear();
+    if (isInFight) return;
+
+    isInFight = true;
+    FightUi->SetActive(true);
+    Inventory().isLimitedEq = true;
+    UpdateUi();
+    StartingMaxEnyHp = enyHP;
+    EnyHealthBar->fillAmount = 1;
+
+    const float firstStrike = platform().random.Value();
+    SetButtons(false, false);
+    StartRoutine(waitForAttack(firstStrike > 0.5f ? PlayerTurnNext : EnemyTurnNext));
+
+    object().position = enyPlacesById[FightPlaceId]->position;
+    SceneObject& fightPos = *scene().FindWithTag("fightPos");
+    fightPos.position = playerPlaceById[FightPlaceId]->position;
+    Player().position = fightPos.position;
+}
+
+void Fight::UpdateUi() {
+    enyHPText->text = "HP: " + NumberText(enyHP);
+    enyADText->text = "AD: " + NumberText(enyAD);
+    enyMDText->text = "MD: " + NumberText(enyMD);
+    enyArmorText->text = "Armor: " + NumberText(enyArmor);
+    enyBarierText->text = "Barier: " + NumberText(enyBarier);
+    enyDodgeText->text = "Dodge chance: " + NumberText(enyDodge) + "%";
+}
+
+Routine Fight::waitForAttack(int whatToDo) {
+    UpdateUi();
+    co_await Wait(1.0f);
+    if (whatToDo == PlayerTurnNext) {
+        SetButtons(true, !isRuneActive && HasRune());
+    } else if (whatToDo == EnemyTurnNext) {
+        EnyTurn();
+    }
+}
+
+void Fight::Attack() {
+    SetButtons(false, false);
+    PlayerStats& player = PlayerStatistics();
+    wynHP = player.HP;
+    if (platform().random.Value() <= enyDodge / 100) {
+        Restart(blockAnimationEny);
+        PlayBlockSound();
+        WriteEntry(Text(CreatureDodgedText));
+        StartRoutine(waitForAttack(EnemyTurnNext));
+    } else {
+        LandPlayerBlow(player);
+    }
+    playerHit = true;
+    EnyHealthBar->fillAmount = enyHP / StartingMaxEnyHp;
+    Restart(playerHitAni);
+}
+
+void Fight::LandPlayerBlow(PlayerStats& player) {
+    Random& random = platform().random;
+    if (WinsOutright(random.Value())) {
+        isRuneUsed = true;
+        EndFight(true, false);
+        return;
+    }
+    if (RuneUsed == InstantVictoryRune && isRuneActive) isRuneUsed = true;
+
+    const bool critical = random.Value() <= wynCritChance / 100;
+    if (critical) PlayAll(enyCrit);
+    float armor = enyArmor;
+    float barrier = enyBarier;
+    if (isRuneActive && RuneUsed == PiercingRune && !isRuneUsed) {
+        armor *= PiercingFactor;
+        barrier *= PiercingFactor;
+        isRuneUsed = true;
+    }
+    const BlowParts parts = Blow(wynAD, wynMD, armor, barrier);
+    const float times = critical ? 2.0f : 1.0f;
+    enyHP = enyHP - times * parts.magic - times * parts.physical;
+    WriteBlow(critical ? PlayerCriticalText : PlayerBlowText, times * parts.magic,
+              times * parts.physical);
+    enyHP = RoundTwoDecimals(enyHP);
+
+    player.HP = wynHP;
+    PickHitSound();
+    SFXsource->Play();
+
+    if (wynHP <= 0) {
+        DefeatCheck();
+    } else if (enyHP <= 0) {
+        EndFight(true, false);
+    } else {
+        StartRoutine(waitForAttack(EnemyTurnNext));
+    }
+}
+
+bool Fight::WinsOutright(float draw) const {
+    return draw < InstantVictoryChance && RuneUsed == InstantVictoryRune && isRuneActive &&
+           !isRuneUsed && EnyId != BossId;
+}
+
+void Fight::EnyTurn() {
+    PlayerStats& player = PlayerStatistics();
+    wynHP = player.HP;
+    if (platform().random.Value() <= wynDodge / 100) {
+        Restart(blockAnimationPlayer);
+        PlayBlockSound();
+        WriteEntry(Text(PlayerDodgedText));
+        StartRoutine(waitForAttack(PlayerTurnNext));
+    } else {
+        LandCreatureBlow(player);
+    }
+    enyHit = true;
+    EnyHealthBar->fillAmount = enyHP / StartingMaxEnyHp;
+    Restart(enyHitAni);
+}
+
+void Fight::LandCreatureBlow(PlayerStats& player) {
+    const BlowParts parts = Blow(enyAD, enyMD, wynArmor, wynBarier);
+    wynHP = wynHP - parts.magic - parts.physical;
+    const bool critical = platform().random.Value() <= enyCritChance / 100;
+    if (critical) {
+        PlayAll(playerCrit);
+        wynHP = wynHP - parts.magic - parts.physical;
+    }
+    const float times = critical ? 2.0f : 1.0f;
+    WriteBlow(critical ? CreatureCriticalText : CreatureBlowText, times * parts.magic,
+              times * parts.physical);
+    wynHP = RoundTwoDecimals(wynHP);
+    player.HP = wynHP;
+    PickHitSound();
+
+    const float landed = parts.magic + parts.physical;
+    if (RuneUsed == LifeStealRune && isRuneActive) {
+        wynHP = wynHP + LifeStealFactor * landed;
+        player.HP = wynHP;
+    } else if (RuneUsed == HealOnceRune && !isRuneUsed && isRuneActive) {
+        isRuneUsed = true;
+        wynHP = wynHP + HealOnceFactor * landed;
+        player.HP = wynHP;
+    }
+    SFXsource->Play();
+
+    if (enyHP <= 0) {
+        EndFight(true, false);
+    } else if (wynHP <= 0) {
+        DefeatCheck();
+    } else {
+        if (RuneUsed == SecondChanceRune && isRuneActive) isRuneUsed = true;
+        StartRoutine(waitForAttack(PlayerTurnNext));
+    }
+}
+
+void Fight::DefeatCheck() {
+    if (RuneUsed == SecondChanceRune && isRuneActive && !isRuneUsed) {
+        if (platform().random.Value() < SecondChanceOdds) {
+            EndFight(false, true);
+            return;
+        }
+        wynEscape = CertainEscape;
+        wynHP = RescuedHealth;
+        PlayerStatistics().HP = RescuedHealth;
+        Escape();
+        return;
+    }
+    EndFight(false, false);
+}
+
+Routine Fight::PlayerHitAnim() {
+    SceneObject& player = Player();
+    co_await Wait(MotionWait);
+    for (int step = 1; step <= MotionSteps; ++step) {
+        player.position.y += step <= MotionSteps / 2 ? MotionStep : -MotionStep;
+        if (step < MotionSteps) co_await Wait(MotionWait);
+    }
+}
+
+Routine Fight::EnyHitAnim() {
+    SceneObject& fighter = object();
+    co_await Wait(MotionWait);
+    for (int step = 1; step <= MotionSteps; ++step) {
+        fighter.position.y += step <= MotionSteps / 2 ? -MotionStep : MotionStep;
+        if (step < MotionSteps) co_await Wait(MotionWait);
+    }
+}
+
+void Fight::EndFight(bool alive, bool isTimeShorter) {
+    Inventory().isLimitedEq = false;
+    isInFight = false;
+    isRuneUsed = false;
+    if (alive) {
+        rewardList->text.clear();
+        Player().position = previousLoc;
+        enymieKilled->Get<enymieStats>()->Reward();
+        if (RuneUsed == TeleportRune && isRuneActive) {
+            Controller(scene()).Get<TimeCountingSystem>()->MoveToWorld(placeToTp);
+            Player().position = placesForEachLand[placeToTp]->position;
+        }
+        isRuneActive = false;
+        rewards->SetActive(true);
+        FightUi->SetActive(false);
+    } else {
+        isRuneActive = false;
+        PlayerStatistics().Dead(isTimeShorter);
+    }
+    RequestSave();
+}
+
+void Fight::Escape() {
+    SetButtons(false, false);
+    if (platform().random.Value() < wynEscape / 100) {
+        rewardList->text.clear();
+        Player().position = previousLoc;
+        FightUi->SetActive(false);
+        isInFight = false;
+        Inventory().isLimitedEq = false;
+        isRuneActive = false;
+        isRuneUsed = false;
+        RequestSave();
+    } else {
+        WriteEntry(Text(FailedEscapeText));
+        StartRoutine(waitForAttack(EnemyTurnNext));
+    }
+}
+
+void Fight::UseRune() {
+    SetButtons(false, false);
+    wynHP = PlayerStatistics().HP;
+    if (RuneUsed == TeleportRune) {
+        TeleportPanel->SetActive(true);
+    } else if (HasRune()) {
+        isRuneActive = true;
+        StartRoutine(waitForAttack(EnemyTurnNext));
+    }
+}
+
+void Fight::Teleport(Dropdown* place) {
+    isRuneActive = true;
+    TeleportPanel->SetActive(false);
+    placeToTp = place->value;
+    StartRoutine(waitForAttack(EnemyTurnNext));
+}
+
+// Worn and used items add their rune ids together, so the sum can name no rune at all; such a
+// fight is fought as one without a rune.
+bool Fight::HasRune() const {
+    return RuneUsed >= TeleportRune && RuneUsed <= LifeStealRune;
+}
+
+void Fight::SetButtons(bool attackAndEscape, bool rune) {
+    AttackBtn->interactable = attackAndEscape;
+    EscapeBtn->interactable = attackAndEscape;
+    RuneBtn->interactable = rune;
+}
+
+const std::string& Fight::Text(int textId) const {
+    return TranslationObject->GetText(textId);
+}
+
+void Fight::WriteBlow(int captionId, float magic, float physical) {
+    damageHistory->text = Text(captionId) + NumberText(magic) + Text(BetweenPartsText) +
+                          NumberText(physical) + Text(AfterPartsText) + "\n\n" +
+                          damageHistory->text;
+}
+
+void Fight::WriteEntry(const std::string& entry) {
+    damageHistory->text = entry + "\n\n" + damageHistory->text;
+}
+
+void Fight::PickHitSound() {
+    const int pick = platform().random.Range(0, static_cast<int>(hitSounds.size()));
+    SFXsource->clip = hitSounds[pick];
+}
+
+void Fight::PlayBlockSound() {
+    SFXsource->clip = blockSound;
+    SFXsource->Play();
+}
+
+SceneObject& Fight::Player() const {
+    return *scene().FindWithTag("Player");
+}
+
+PlayerStats& Fight::PlayerStatistics() const {
+    return *Player().Get<PlayerStats>();
+}
+
+EqSystem& Fight::Inventory() const {
+    return *Controller(scene()).Get<UiController>()->Ekwipunek->Get<EqSystem>();
+}
+
+void Fight::RequestSave() const {
+    Controller(scene()).Get<SettingsSystem>()->SaveGame();
+}
+
+}  // namespace brivell
