@@ -1,0 +1,190 @@
+#include "items/EqSystem.h"
+
+#include <algorithm>
+
+#include "items/InventoryEntry.h"
+#include "items/itemParameters.h"
+#include "missions/MissionSystem.h"
+#include "persistence/SettingsSystem.h"
+#include "platform/NumberText.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+#include "player/PlayerStats.h"
+#include "shell/MapSizeSystem.h"
+
+namespace brivell {
+
+namespace {
+
+constexpr int FirstBagPlace = EqSystem::LastEquipmentPlace + 1;
+constexpr Color OpaqueWhite{1, 1, 1, 1};
+constexpr Color HalfWhite{1, 1, 1, 0.5f};
+
+MissionSystem& Missions(const Scene& scene) {
+    return *scene.FindWithTag("controller")->Get<MissionSystem>();
+}
+
+}  // namespace
+
+void EqSystem::AddItem(int itemId) {
+    // Known even when the bag cannot take it: the player has seen it.
+    mapScirpt->Get<MapSizeSystem>()->knownItems[itemId] = 1;
+    const int place = LowestFreeBagPlace();
+    if (place >= 0) {
+        if (std::string* entry = FirstEmptyEntry()) {
+            *entry = EntryText(NumberText(place), NumberText(itemId));
+        }
+        RaiseProgress(itemId);
+        UpdateItems();
+    } else {
+        itemDropped->SetActive(true);
+    }
+    RequestSave();
+}
+
+bool EqSystem::IsEqFull() const {
+    return LowestFreeBagPlace() < 0;
+}
+
+void EqSystem::UpdateItems() {
+    for (Image* star : rareStarObject)
+        star->color = commonColor;
+    for (int p = 0; p <= LastEquipmentPlace; ++p) {
+        equiped[p]->sprite = equipedEmpty[p];
+        equiped[p]->color = HalfWhite;
+    }
+    for (int p = FirstBagPlace; p < PlaceCount; ++p)
+        eqItems[p]->sprite = emptyImg;
+
+    const size_t count = std::min<size_t>(eqIds.size(), PlaceCount);
+    for (size_t i = 0; i < count; ++i) {
+        if (eqIds[i].empty()) continue;
+        const InventoryEntry entry = InventoryEntry::Split(eqIds[i]);
+        const std::optional<int> place = entry.Place();
+        if (!place) continue;
+        if (*place <= LastEquipmentPlace) equiped[*place]->color = OpaqueWhite;
+        for (const SceneObject* prototype : items) {
+            const auto& item = *prototype->Get<itemParameters>();
+            if (!HasIdText(item, entry.idText)) continue;
+            eqItems[*place]->sprite = prototype->Get<Image>()->sprite;
+            rareStarObject[*place]->color = StarColor(item.RareId);
+        }
+    }
+    outputId.clear();
+}
+
+void EqSystem::MissionChecker() {
+    for (const std::string& text : eqIds) {
+        if (text.empty()) continue;
+        const std::optional<int> id = InventoryEntry::Split(text).Id();
+        if (id) RaiseProgress(*id);
+    }
+}
+
+void EqSystem::MoveItem(int newPlace) {
+    if (!isMoving) {
+        isMoving = true;
+        WhileMovingPanel->SetActive(true);
+        details->SetActive(false);
+    } else if (newPlace > LastEquipmentPlace) {
+        // Equipment places are no targets: an item reaches them only by being put on, which
+        // adds its statistics.
+        if (std::string* selected = EntryAt(positionDetail)) {
+            const std::string movedId{InventoryEntry::Split(*selected).idText};
+            const std::string target = NumberText(newPlace);
+            for (std::string& text : eqIds) {
+                if (text.empty()) continue;
+                const InventoryEntry entry = InventoryEntry::Split(text);
+                if (entry.placeText == target) text = EntryText(positionDetail, entry.idText);
+            }
+            *selected = EntryText(target, movedId);
+            CancelMove();
+        }
+    }
+    UpdateItems();
+    RequestSave();
+}
+
+void EqSystem::CancelMove() {
+    isMoving = false;
+    WhileMovingPanel->SetActive(false);
+}
+
+void EqSystem::TrashItem() {
+    if (std::string* selected = EntryAt(positionDetail)) {
+        const InventoryEntry entry = InventoryEntry::Split(*selected);
+        PlayerStats& player = Player();
+        for (const SceneObject* prototype : items) {
+            const auto& item = *prototype->Get<itemParameters>();
+            if (!HasIdText(item, entry.idText)) continue;
+            if (item.isEquickable && entry.IsWorn()) TakeBackStatistics(item, player);
+            player.coins += item.SaleValue();
+        }
+        selected->clear();
+    }
+    UpdateItems();
+    RequestSave();
+}
+
+int EqSystem::LowestFreeBagPlace() const {
+    for (int p = FirstBagPlace; p < PlaceCount; ++p) {
+        if (eqItems[p]->sprite == emptyImg) return p;
+    }
+    return -1;
+}
+
+std::string* EqSystem::EntryAt(std::string_view placeText) {
+    for (std::string& text : eqIds) {
+        if (!text.empty() && InventoryEntry::Split(text).placeText == placeText) return &text;
+    }
+    return nullptr;
+}
+
+std::string* EqSystem::FirstEmptyEntry() {
+    const auto found = std::find_if(eqIds.begin(), eqIds.end(),
+                                    [](const std::string& text) { return text.empty(); });
+    return found == eqIds.end() ? nullptr : &*found;
+}
+
+const Color& EqSystem::StarColor(int rareId) const {
+    switch (rareId) {
+        case 1:
+            return FineColor;
+        case 2:
+            return RareColor;
+        case 3:
+            return EpicColor;
+        case 4:
+            return LegendaryColor;
+        case 5:
+            return UltimateColor;
+        case 6:
+            return MythicColor;
+        default:
+            return commonColor;
+    }
+}
+
+void EqSystem::RaiseProgress(int itemId) {
+    MissionSystem& missions = Missions(scene());
+    for (const SceneObject* prototype : items) {
+        const auto& item = *prototype->Get<itemParameters>();
+        if (item.Id == itemId && item.isGivingProgress) ++missions.progress[item.ProgressId];
+    }
+}
+
+void EqSystem::TakeBackStatistics(const itemParameters& item, PlayerStats& player) {
+    item.AddStatistics(player, -1);
+    player.activeRune -= item.runeId;
+    player.xpBoost -= item.xpBoostPercent;
+}
+
+PlayerStats& EqSystem::Player() const {
+    return *scene().FindWithTag("Player")->Get<PlayerStats>();
+}
+
+void EqSystem::RequestSave() const {
+    scene().FindWithTag("controller")->Get<SettingsSystem>()->SaveGame();
+}
+
+}  // namespace brivell

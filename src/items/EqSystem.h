@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Values.h"
+
+namespace brivell {
+
+class Button;
+class Image;
+class PlayerStats;
+class SceneObject;
+class TextLabel;
+class itemParameters;
+
+// The inventory: 47 places, 0 to 6 worn (their items' statistics count), 7 to 46 carried.
+// Its whole content is eqIds, one entry "place|item id" per occupied place; everything on
+// screen is redrawn from it.
+class EqSystem : public ComponentOf<EqSystem> {
+public:
+    static constexpr int PlaceCount = 47;
+    static constexpr int LastEquipmentPlace = 6;
+
+    std::vector<Image*> eqItems;      // 47; places 0 to 6 are the equiped images
+    std::vector<SceneObject*> items;  // item prototypes: itemParameters and the icon image
+    std::vector<std::string> eqIds;   // 47 inventory entries, empty where free
+    std::string emptyImg;             // sprite of a free bag place
+    std::vector<std::string> outputId;
+    SceneObject* details = nullptr;
+    Image* detailImage = nullptr;
+    TextLabel* detailItem = nullptr;
+    TextLabel* detailItemName = nullptr;
+    std::string positionDetail;             // the selected place as decimal text
+    std::vector<Image*> equiped;            // 7
+    std::vector<std::string> equipedEmpty;  // 7 sprites of the free equipment places
+    SceneObject* itemDropped = nullptr;
+    SceneObject* slotUsed = nullptr;
+    bool isLimitedEq = false;  // true while a fight runs
+    std::vector<SceneObject*> ButtonsToLimit;
+    TextLabel* useBtnText = nullptr;
+    SceneObject* AlfaTesterBadge = nullptr;
+    std::vector<Image*> rareStarObject;  // 47
+    Color commonColor;
+    Color FineColor;
+    Color RareColor;
+    Color EpicColor;
+    Color LegendaryColor;
+    Color UltimateColor;
+    Color MythicColor;
+    SceneObject* mapScirpt = nullptr;  // carries MapSizeSystem
+    bool isMoving = false;
+    SceneObject* WhileMovingPanel = nullptr;  // shown in moving mode, with its cancel button
+    Button* MoveButton = nullptr;
+    Button* UseButton = nullptr;
+    // Shown when a worn item cannot be taken off because every bag place is taken.
+    SceneObject* eqFullNotice = nullptr;
+
+    void AddItem(int itemId);
+    bool IsEqFull() const;
+    void UpdateItems();
+    void MissionChecker();
+    void MoveItem(int newPlace);
+    // Leaves moving mode without moving anything.
+    void CancelMove();
+    void TrashItem();
+    void ShowDetails(int place);
+    void UseItem();
+
+private:
+    int LowestFreeBagPlace() const;
+    std::string* EntryAt(std::string_view placeText);
+    std::string* FirstEmptyEntry();
+    const Color& StarColor(int rareId) const;
+    void RaiseProgress(int itemId);
+    void ShowItemDetails(const itemParameters& item, const SceneObject& prototype);
+    void Consume(std::string& entry, const itemParameters& item, PlayerStats& player);
+    void PutOn(std::string& entry, const itemParameters& item, PlayerStats& player);
+    void TakeOff(std::string& entry, const itemParameters& item, PlayerStats& player);
+    void GiveStatistics(const itemParameters& item, PlayerStats& player);
+    void TakeBackStatistics(const itemParameters& item, PlayerStats& player);
+    PlayerStats& Player() const;
+    void RequestSave() const;
+};
+
+}  // namespace brivell

@@ -1,0 +1,143 @@
+#include "items/EqSystem.h"
+#include "items/InventoryEntry.h"
+#include "items/ItemDetailText.h"
+#include "items/itemParameters.h"
+#include "persistence/SettingsSystem.h"
+#include "persistence/TranslationSystem.h"
+#include "platform/Button.h"
+#include "platform/NumberText.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+#include "player/PlayerStats.h"
+#include "timers/TimeCountingSystem.h"
+
+namespace brivell {
+
+namespace {
+
+// Items the catalogue gives a behaviour of their own.
+constexpr int TesterBadgeId = 46;
+constexpr int KeepsakeId = 79;
+constexpr int QuestItemId = 89;
+
+constexpr int TakeOffTextId = 26;
+constexpr int UseTextId = 27;
+
+constexpr Color OpaqueWhite{1, 1, 1, 1};
+constexpr Color HalfWhite{1, 1, 1, 0.5f};
+
+SceneObject& Controller(const Scene& scene) {
+    return *scene.FindWithTag("controller");
+}
+
+}  // namespace
+
+void EqSystem::ShowDetails(int place) {
+    UseButton->interactable = true;
+    if (isMoving) {
+        MoveItem(place);
+        return;
+    }
+    std::string* selected = EntryAt(NumberText(place));
+    if (selected == nullptr) return;
+
+    details->SetActive(true);
+    const InventoryEntry entry = InventoryEntry::Split(*selected);
+    for (const SceneObject* prototype : items) {
+        const auto& item = *prototype->Get<itemParameters>();
+        if (HasIdText(item, entry.idText)) ShowItemDetails(item, *prototype);
+    }
+    const bool worn = entry.IsWorn();
+    MoveButton->interactable = !worn;
+    useBtnText->text =
+        Controller(scene()).Get<TranslationSystem>()->GetText(worn ? TakeOffTextId : UseTextId);
+    positionDetail = entry.placeText;
+}
+
+void EqSystem::UseItem() {
+    if (std::string* selected = EntryAt(positionDetail)) {
+        // A copy: taking an item off rewrites the entries while the catalogue is still scanned.
+        const std::string text = *selected;
+        const InventoryEntry entry = InventoryEntry::Split(text);
+        PlayerStats& player = Player();
+        for (const SceneObject* prototype : items) {
+            const auto& item = *prototype->Get<itemParameters>();
+            if (!HasIdText(item, entry.idText)) continue;
+            if (item.Id == TesterBadgeId) {
+                AlfaTesterBadge->SetActive(true);
+                object().SetActive(false);
+                break;
+            }
+            if (item.Id == KeepsakeId) break;
+            if (!item.isEquickable) {
+                Consume(*selected, item, player);
+                break;
+            }
+            if (entry.IsWorn()) {
+                TakeOff(*selected, item, player);
+            } else {
+                PutOn(*selected, item, player);
+            }
+        }
+    }
+    UpdateItems();
+    RequestSave();
+}
+
+void EqSystem::ShowItemDetails(const itemParameters& item, const SceneObject& prototype) {
+    SceneObject& controller = Controller(scene());
+    const int language = controller.Get<SettingsSystem>()->languageId;
+    detailImage->sprite = prototype.Get<Image>()->sprite;
+    detailItemName->text = item.Name[language];
+    detailItem->text = ItemDetailText(item, *controller.Get<TranslationSystem>(), language);
+
+    const bool limited = isLimitedEq && item.isLimited;
+    for (SceneObject* limitable : ButtonsToLimit)
+        limitable->Get<Button>()->interactable = !limited;
+    if (item.Id == QuestItemId) UseButton->interactable = false;
+}
+
+void EqSystem::Consume(std::string& entry, const itemParameters& item, PlayerStats& player) {
+    entry.clear();
+    GiveStatistics(item, player);
+    UpdateItems();
+}
+
+void EqSystem::PutOn(std::string& entry, const itemParameters& item, PlayerStats& player) {
+    Image& place = *equiped[item.eqPlace];
+    // A worn item's icon replaces the empty look of its place.
+    if (place.sprite != equipedEmpty[item.eqPlace]) {
+        slotUsed->SetActive(true);
+        return;
+    }
+    entry = EntryText(NumberText(item.eqPlace), InventoryEntry::Split(entry).idText);
+    place.color = OpaqueWhite;
+    GiveStatistics(item, player);
+    UpdateItems();
+}
+
+void EqSystem::TakeOff(std::string& entry, const itemParameters& item, PlayerStats& player) {
+    // With no bag place to go to, the item stays worn rather than being lost.
+    if (IsEqFull()) {
+        eqFullNotice->SetActive(true);
+        return;
+    }
+    equiped[item.eqPlace]->color = HalfWhite;
+    entry.clear();
+    AddItem(item.Id);
+    TakeBackStatistics(item, player);
+}
+
+void EqSystem::GiveStatistics(const itemParameters& item, PlayerStats& player) {
+    item.AddStatistics(player, 1);
+    player.activeRune += item.runeId;
+    if (item.xpBoostPercent == 0) return;
+    if (item.xpBoostTimeInSec != 0) {
+        Controller(scene()).Get<TimeCountingSystem>()->AddXpBoost(
+            item.xpBoostTimeInSec, item.xpBoostPercent + player.xpBoost);
+    } else {
+        player.xpBoost += item.xpBoostPercent;
+    }
+}
+
+}  // namespace brivell

@@ -1,0 +1,53 @@
+#include "items/InventoryEntry.h"
+
+#include <charconv>
+
+#include "items/EqSystem.h"
+#include "items/itemParameters.h"
+#include "platform/NumberText.h"
+
+namespace brivell {
+
+namespace {
+
+std::optional<int> ParseInteger(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+InventoryEntry InventoryEntry::Split(std::string_view entry) {
+    const size_t bar = entry.find('|');
+    if (bar == std::string_view::npos) return {entry, {}};
+    return {entry.substr(0, bar), entry.substr(bar + 1)};
+}
+
+std::optional<int> InventoryEntry::Place() const {
+    return ParseInteger(placeText);
+}
+
+std::optional<int> InventoryEntry::Id() const {
+    return ParseInteger(idText);
+}
+
+bool InventoryEntry::IsWorn() const {
+    const std::optional<int> place = Place();
+    return place && *place <= EqSystem::LastEquipmentPlace;
+}
+
+std::string EntryText(std::string_view placeText, std::string_view idText) {
+    std::string text;
+    text.reserve(placeText.size() + 1 + idText.size());
+    text.append(placeText).append("|").append(idText);
+    return text;
+}
+
+bool HasIdText(const itemParameters& item, std::string_view idText) {
+    return NumberText(item.Id) == idText;
+}
+
+}  // namespace brivell

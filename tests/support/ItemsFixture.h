@@ -1,0 +1,235 @@
+#pragma once
+
+// A small inventory scene: the controller, the player, the map, the inventory panel with its 47
+// places, details panel and notices, and a catalogue of item prototypes made per test.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "items/EqSystem.h"
+#include "items/itemParameters.h"
+#include "missions/MissionSystem.h"
+#include "persistence/SettingsSystem.h"
+#include "persistence/TranslationSystem.h"
+#include "platform/Button.h"
+#include "platform/Headless.h"
+#include "platform/NumberText.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+#include "player/PlayerStats.h"
+#include "shell/MapSizeSystem.h"
+#include "timers/TimeCountingSystem.h"
+
+namespace brivell::test {
+
+// Every statistic of an item set to a distinct binary fraction.
+inline void GiveAllStatistics(itemParameters& item) {
+    item.add_HP = 1.5f;
+    item.add_total_HP = 2.25f;
+    item.add_energy = 3.5f;
+    item.add_total_energy = 4.75f;
+    item.add_ad = 5.5f;
+    item.add_md = 6.25f;
+    item.add_armor = 7.5f;
+    item.add_barier = 8.75f;
+    item.add_speed = 0.5f;
+    item.add_dodge = 1.25f;
+    item.add_charyzma = 3;
+    item.add_escameChance = 2.5f;
+    item.CritChanse = 1.75f;
+    item.runeId = 4;
+}
+
+class ItemsFixture : public testing::Test {
+protected:
+    static constexpr int FillerId = 1;  // a plain consumable that fills bag places
+
+    HeadlessPlatform device;
+    Scene scene{device.platform()};
+    SceneObject& controller = scene.Create("controller", "controller");
+    SettingsSystem& settings = controller.Add<SettingsSystem>();
+    MissionSystem& missions = controller.Add<MissionSystem>();
+    TranslationSystem& texts = controller.Add<TranslationSystem>();
+    TimeCountingSystem& timers = controller.Add<TimeCountingSystem>();
+    SceneObject& playerObject = scene.Create("player", "Player");
+    PlayerStats& player = playerObject.Add<PlayerStats>();
+    SceneObject& map = scene.Create("map");
+    MapSizeSystem& mapSize = map.Add<MapSizeSystem>();
+    SceneObject& panel = scene.Create("inventory");
+    EqSystem& eq = panel.Add<EqSystem>();
+    SceneObject& catalogue = scene.Create("catalogue");
+
+    Button* moveButton = nullptr;
+    Button* useButton = nullptr;
+    std::vector<Button*> limitedButtons;
+
+    ItemsFixture() {
+        missions.progress.assign(63, 0);
+        mapSize.knownItems.assign(100, 0);
+        for (int id = 0; id <= 27; ++id) {
+            texts.inScriptTextPl.push_back("t" + NumberText(id) + "=");
+            texts.inScriptTextEng.push_back("e" + NumberText(id) + "=");
+        }
+        player.eq = &panel;
+        BuildInventory();
+        Prototype(FillerId);
+    }
+
+    // An item of the catalogue: names "pl<id>" / "en<id>", icon "icon<id>".
+    itemParameters& Prototype(int id, bool equipment = false, int eqPlace = 0) {
+        SceneObject& object = scene.Create("item" + NumberText(id), "", &catalogue);
+        auto& item = object.Add<itemParameters>();
+        item.Id = id;
+        item.Name = {"pl" + NumberText(id), "en" + NumberText(id)};
+        item.isEquickable = equipment;
+        item.eqPlace = eqPlace;
+        object.Add<Image>().sprite = Icon(id);
+        eq.items.push_back(&object);
+        return item;
+    }
+
+    static std::string Icon(int id) { return "icon" + NumberText(id); }
+
+    // Puts an entry into the first free string and redraws, as a loaded save would.
+    void Hold(int place, int id) {
+        for (std::string& entry : eq.eqIds) {
+            if (!entry.empty()) continue;
+            entry = NumberText(place) + "|" + NumberText(id);
+            break;
+        }
+        eq.UpdateItems();
+    }
+
+    // Every bag place but the given ones holds the filler.
+    void FillBag(const std::vector<int>& freePlaces = {}) {
+        for (int place = 7; place < EqSystem::PlaceCount; ++place) {
+            if (std::find(freePlaces.begin(), freePlaces.end(), place) == freePlaces.end()) {
+                Hold(place, FillerId);
+            }
+        }
+    }
+
+    // The id text of the item at a place, or "" when the place is free.
+    std::string IdAt(int place) const {
+        const std::string prefix = NumberText(place) + "|";
+        for (const std::string& entry : eq.eqIds) {
+            if (entry.rfind(prefix, 0) == 0) return entry.substr(prefix.size());
+        }
+        return "";
+    }
+
+    int EntryCount() const {
+        return static_cast<int>(
+            std::count_if(eq.eqIds.begin(), eq.eqIds.end(), [](auto& e) { return !e.empty(); }));
+    }
+
+    // Taps a place and presses the use button.
+    void Use(int place) {
+        eq.ShowDetails(place);
+        eq.UseItem();
+    }
+
+    // The values an item may change, in a fixed order.
+    std::vector<float> Statistics() const {
+        return {player.HP,
+                player.maxHP,
+                player.Energy,
+                player.maxEnergy,
+                player.AD,
+                player.MD,
+                player.Armor,
+                player.bariera,
+                player.Speed,
+                player.Dodge,
+                static_cast<float>(player.charyzma),
+                player.escape,
+                player.critChance,
+                static_cast<float>(player.activeRune),
+                player.xpBoost};
+    }
+
+    // Player values that binary fractions keep exact through any adding and taking off.
+    void GivePlayerStatistics() {
+        player.HP = 50;
+        player.maxHP = 100;
+        player.Energy = 40;
+        player.maxEnergy = 100;
+        player.AD = 10;
+        player.MD = 8;
+        player.Armor = 6;
+        player.bariera = 4;
+        player.Speed = 3;
+        player.Dodge = 5;
+        player.charyzma = 2;
+        player.escape = 7;
+        player.critChance = 9;
+        player.activeRune = 0;
+        player.xpBoost = 0;
+    }
+
+private:
+    Image& MakeImage(const std::string& name, SceneObject& parent) {
+        return scene.Create(name, "", &parent).Add<Image>();
+    }
+
+    SceneObject& Notice(const std::string& name) {
+        SceneObject& notice = scene.Create(name);
+        notice.SetActive(false);
+        return notice;
+    }
+
+    Button* MakeButton(const std::string& name, SceneObject& parent) {
+        return &scene.Create(name, "", &parent).Add<Button>();
+    }
+
+    void BuildInventory() {
+        eq.eqIds.assign(EqSystem::PlaceCount, "");
+        eq.emptyImg = "empty";
+        for (int place = 0; place < EqSystem::PlaceCount; ++place) {
+            Image& slot = MakeImage("slot" + NumberText(place), panel);
+            eq.eqItems.push_back(&slot);
+            eq.rareStarObject.push_back(&MakeImage("star" + NumberText(place), panel));
+            if (place <= EqSystem::LastEquipmentPlace) {
+                eq.equiped.push_back(&slot);
+                eq.equipedEmpty.push_back("worn" + NumberText(place));
+            }
+        }
+        eq.commonColor = {0.5f, 0.5f, 0.5f, 1};
+        eq.FineColor = {0, 1, 0, 1};
+        eq.RareColor = {0, 0, 1, 1};
+        eq.EpicColor = {0.5f, 0, 0.5f, 1};
+        eq.LegendaryColor = {1, 0.5f, 0, 1};
+        eq.UltimateColor = {1, 0, 0, 1};
+        eq.MythicColor = {0, 1, 1, 1};
+
+        SceneObject& details = Notice("details");
+        eq.details = &details;
+        eq.detailImage = &MakeImage("icon", details);
+        eq.detailItem = &scene.Create("rows", "", &details).Add<TextLabel>();
+        eq.detailItemName = &scene.Create("name", "", &details).Add<TextLabel>();
+        moveButton = MakeButton("move", details);
+        useButton = MakeButton("use", details);
+        eq.MoveButton = moveButton;
+        eq.UseButton = useButton;
+        useButton->onClick.Bind(eq, &EqSystem::UseItem);
+        eq.useBtnText = &scene.Create("useText", "", &details).Add<TextLabel>();
+        for (const char* name : {"trash", "wear"}) {
+            limitedButtons.push_back(MakeButton(name, details));
+            eq.ButtonsToLimit.push_back(&limitedButtons.back()->object());
+        }
+
+        eq.itemDropped = &Notice("itemDropped");
+        eq.slotUsed = &Notice("slotUsed");
+        eq.eqFullNotice = &Notice("eqFull");
+        eq.AlfaTesterBadge = &Notice("badge");
+        eq.WhileMovingPanel = &Notice("moving");
+        eq.mapScirpt = &map;
+        timers.Xp_boost_info_obj = &Notice("boostInfo");
+        eq.UpdateItems();
+    }
+};
+
+}  // namespace brivell::test
