@@ -65,19 +65,29 @@ TEST_F(BrokenContent, EveryFaultNamesTheFileAndTheEntry) {
     };
     const Case cases[] = {
         {"items.json", "[", "[{", {"items.json", "not valid JSON"}},
-        {"items.json", R"("id": 9, "icon": "item_sword", )", R"("id": 9, )",
+        {"items.json",
+         R"("id": 9, "icon": "item_sword", )",
+         R"("id": 9, )",
          {"items.json", "entry 9 (id 9)", "missing field \"icon\""}},
         {"items.json", R"("id": 10,)", R"("id": 9,)", {"items.json", "entry 10", "duplicate id 9"}},
-        {"items.json", R"("add_ad": 3,)", R"("add_attack": 3,)",
+        {"items.json",
+         R"("add_ad": 3,)",
+         R"("add_attack": 3,)",
          {"items.json", "(id 9)", "unknown field \"add_attack\""}},
         {"items.json", R"("id": 89,)", R"("id": 100,)", {"items.json", "id 100 is not 0 to 99"}},
-        {"creatures.json", R"({"item": 0, "rate": 20})", R"({"item": 0, "rate": "often"})",
+        {"creatures.json",
+         R"({"item": 0, "rate": 20})",
+         R"({"item": 0, "rate": "often"})",
          {"creatures.json", "tag \"dzdzownica\"", "drop 0", "\"rate\" is not a number"}},
-        {"creatures.json", R"({"item": 9, "rate": 5})", R"({"item": 98, "rate": 5})",
+        {"creatures.json",
+         R"({"item": 9, "rate": 5})",
+         R"({"item": 98, "rate": 5})",
          {"creatures.json", "dzdzownica", "drops item 98"}},
         {"lands.json", R"("kind": "zuk")", R"("kind": "smok")", {"lands.json", "\"smok\""}},
         {"lands.json", R"("to": 1,)", R"("to": 7,)", {"lands.json", "entry 0", "land 7"}},
-        {"texts.json", R"({"id": 44, "pl": "Monety: ", "en": "Coins: "})", R"({"id": 44, "pl": "Monety: "})",
+        {"texts.json",
+         R"({"id": 44, "pl": "Monety: ", "en": "Coins: "})",
+         R"({"id": 44, "pl": "Monety: "})",
          {"texts.json", "inScript entry 44", "missing field \"en\""}},
     };
     for (const Case& c : cases) {
@@ -85,7 +95,8 @@ TEST_F(BrokenContent, EveryFaultNamesTheFileAndTheEntry) {
         SetUp();
         Replace(c.file, c.from, c.to);
         const std::string error = LoadError();
-        for (const std::string& part : c.said) EXPECT_THAT(error, HasSubstr(part));
+        for (const std::string& part : c.said)
+            EXPECT_THAT(error, HasSubstr(part));
     }
 }
 

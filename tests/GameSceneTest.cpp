@@ -54,7 +54,8 @@ TEST_F(GameSceneTest, ArraysHaveTheLengthsTheRulesIndex) {
     EXPECT_EQ(eq.rareStarObject.size(), 47u);
     EXPECT_EQ(eq.equiped.size(), 7u);
     EXPECT_EQ(eq.equipedEmpty.size(), 7u);
-    for (size_t place = 0; place < 7; ++place) EXPECT_EQ(eq.eqItems[place], eq.equiped[place]);
+    for (size_t place = 0; place < 7; ++place)
+        EXPECT_EQ(eq.eqItems[place], eq.equiped[place]);
     for (auto* list : {&stats.CurrentLevel, &stats.maxLevel, &stats.RequirePoints}) {
         EXPECT_EQ(list->size(), 10u);
     }

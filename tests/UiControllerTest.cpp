@@ -55,8 +55,8 @@ TEST_F(UiControllerTest, PanelButtonsToggleOneMainPanelAtATime) {
         int loc;
         const char* shown;
     };
-    const Step steps[] = {{0, "profile "}, {1, "bag "}, {1, ""}, {4, "settings "}, {7, "settings "},
-                          {-1, "settings "}};
+    const Step steps[] = {{0, "profile "},  {1, "bag "},      {1, ""},
+                          {4, "settings "}, {7, "settings "}, {-1, "settings "}};
     for (const Step& step : steps) {
         ui.OpenClose(step.loc);
         EXPECT_EQ(Shown(), step.shown) << step.loc;
