@@ -1,0 +1,160 @@
+#include "app/DesktopNotifications.h"
+
+#include <fcntl.h>
+#include <libnotify/notify.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/DesktopServices.h"
+#include "app/SqlitePrefs.h"
+
+namespace brivell {
+
+namespace {
+
+constexpr const char* AppName = "Brivell";
+constexpr const char* LockFileName = "notifications.lock";
+constexpr int DefaultImportance = 3;
+constexpr int LowImportance = 2;
+
+NotifyUrgency UrgencyOf(int importance) {
+    return importance <= LowImportance ? NOTIFY_URGENCY_LOW : NOTIFY_URGENCY_NORMAL;
+}
+
+// Servers that understand markup in the body would read '<' and '&' in a text as markup.
+std::string MarkupEscaped(const std::string& text) {
+    gchar* escaped = g_markup_escape_text(text.c_str(), static_cast<gssize>(text.size()));
+    std::string out(escaped);
+    g_free(escaped);
+    return out;
+}
+
+}  // namespace
+
+LibnotifyPopup::LibnotifyPopup() {
+    available_ = notify_init(AppName);
+    if (!available_) GiveUp("the notification service could not be reached");
+}
+
+LibnotifyPopup::~LibnotifyPopup() {
+    for (NotifyNotification* n : shown_)
+        g_object_unref(n);
+    if (notify_is_initted()) notify_uninit();
+}
+
+bool LibnotifyPopup::Show(const PendingNotification& notification) {
+    if (!available_) return false;
+    NotifyNotification* n = notify_notification_new(
+        notification.title.c_str(), MarkupEscaped(notification.text).c_str(), nullptr);
+    notify_notification_set_urgency(n, UrgencyOf(notification.importance));
+    GError* error = nullptr;
+    if (!notify_notification_show(n, &error)) {
+        GiveUp(error != nullptr ? error->message : "the notification was refused");
+        if (error != nullptr) g_error_free(error);
+        g_object_unref(n);
+        return false;
+    }
+    shown_.push_back(n);
+    return true;
+}
+
+void LibnotifyPopup::CloseAll() {
+    for (NotifyNotification* n : shown_) {
+        if (available_) notify_notification_close(n, nullptr);
+        g_object_unref(n);
+    }
+    shown_.clear();
+}
+
+void LibnotifyPopup::GiveUp(const char* why) {
+    available_ = false;
+    std::fprintf(stderr, "brivell: no desktop notifications (%s); the game goes on without them\n",
+                 why);
+}
+
+DesktopNotifications::DesktopNotifications(Prefs& prefs, Clock& clock, NotificationPopup& popup)
+    : clock_(clock), popup_(popup), schedule_(prefs) {}
+
+void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
+    const auto known = std::find_if(channels_.begin(), channels_.end(),
+                                    [&channel](const auto& c) { return c.id == channel.id; });
+    if (known == channels_.end()) {
+        channels_.push_back(channel);
+    } else {
+        *known = channel;
+    }
+}
+
+int DesktopNotifications::Schedule(const ScheduledNotification& notification) {
+    schedule_.Add({UtcTicksOf(notification.fireTime), ImportanceOf(notification.channelId),
+                   notification.channelId, notification.title, notification.text});
+    return nextId_++;
+}
+
+void DesktopNotifications::CancelAllScheduled() {
+    schedule_.Clear();
+}
+
+void DesktopNotifications::CancelAllShown() {
+    popup_.CloseAll();
+}
+
+void DesktopNotifications::DeliverDue() {
+    const int64_t now = UtcTicksOf(clock_.Now());
+    if (std::none_of(schedule_.pending().begin(), schedule_.pending().end(),
+                     [now](const auto& n) { return n.fireUtcTicks <= now; })) {
+        return;
+    }
+    for (const PendingNotification& due : schedule_.Due(now)) {
+        if (!popup_.Show(due)) return;
+        schedule_.Remove(due);
+    }
+}
+
+int DesktopNotifications::ImportanceOf(const std::string& channelId) const {
+    const auto known = std::find_if(channels_.begin(), channels_.end(),
+                                    [&channelId](const auto& c) { return c.id == channelId; });
+    return known == channels_.end() ? DefaultImportance : known->importance;
+}
+
+// The instant of a wall-clock reading, with the zone's offset at that instant.
+int64_t DesktopNotifications::UtcTicksOf(DateTime time) const {
+    if (time.kind == DateKind::Utc) return time.ticks;
+    const int64_t guess = time.ticks - clock_.UtcOffsetTicks(time.ticks);
+    return time.ticks - clock_.UtcOffsetTicks(guess);
+}
+
+NotificationDeliveryLock::NotificationDeliveryLock(const std::filesystem::path& dataDir) {
+    const std::filesystem::path file = dataDir / LockFileName;
+    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        std::fprintf(stderr, "brivell: cannot open %s\n", file.c_str());
+        return;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+NotificationDeliveryLock::~NotificationDeliveryLock() {
+    if (fd_ >= 0) close(fd_);
+}
+
+int DeliverDueNotifications(const std::filesystem::path& dataDir) {
+    SqlitePrefs prefs(dataDir / PrefsFileName);
+    const NotificationDeliveryLock lock(dataDir);
+    // The running game shows its notifications itself.
+    if (!lock.held()) return 0;
+    SystemClock clock;
+    LibnotifyPopup popup;
+    DesktopNotifications notifications(prefs, clock, popup);
+    notifications.DeliverDue();
+    return 0;
+}
+
+}  // namespace brivell

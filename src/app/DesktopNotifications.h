@@ -1,0 +1,92 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "app/NotificationSchedule.h"
+#include "platform/Services.h"
+
+typedef struct _NotifyNotification NotifyNotification;
+
+namespace brivell {
+
+// Puts one notification on the screen at once.
+class NotificationPopup {
+public:
+    virtual ~NotificationPopup() = default;
+    // False when it could not be shown; it is then kept for a later try.
+    virtual bool Show(const PendingNotification& notification) = 0;
+    // Takes down what this program has shown.
+    virtual void CloseAll() = 0;
+};
+
+// The desktop's notification service through libnotify. Without a desktop session it says so
+// once on stderr and shows nothing from then on.
+class LibnotifyPopup : public NotificationPopup {
+public:
+    LibnotifyPopup();
+    ~LibnotifyPopup() override;
+    LibnotifyPopup(const LibnotifyPopup&) = delete;
+    LibnotifyPopup& operator=(const LibnotifyPopup&) = delete;
+
+    bool Show(const PendingNotification& notification) override;
+    void CloseAll() override;
+
+private:
+    void GiveUp(const char* why);
+
+    bool available_ = false;
+    std::vector<NotifyNotification*> shown_;
+};
+
+// The game's notification service on the desktop. There is no phone to keep scheduled
+// notifications while the game is closed, so the schedule lives in the preferences: the running
+// game shows what comes due (DeliverDue, about once a second), and while it is closed a timer
+// runs `brivell --deliver-notifications` (DeliverDueNotifications below).
+class DesktopNotifications : public Notifications {
+public:
+    DesktopNotifications(Prefs& prefs, Clock& clock, NotificationPopup& popup);
+
+    void RegisterChannel(const NotificationChannel& channel) override;
+    int Schedule(const ScheduledNotification& notification) override;
+    void CancelAllScheduled() override;
+    void CancelAllShown() override;
+
+    // Shows every notification whose time has come and drops it from the schedule.
+    void DeliverDue();
+
+    const NotificationSchedule& schedule() const { return schedule_; }
+
+private:
+    int ImportanceOf(const std::string& channelId) const;
+    int64_t UtcTicksOf(DateTime time) const;
+
+    Clock& clock_;
+    NotificationPopup& popup_;
+    NotificationSchedule schedule_;
+    std::vector<NotificationChannel> channels_;
+    int nextId_ = 1;
+};
+
+// Held by the running game for its whole run, so that a delivery run started by the timer at the
+// same moment leaves the showing to the game and nothing is shown twice. The lock goes with the
+// process, also when it is killed.
+class NotificationDeliveryLock {
+public:
+    explicit NotificationDeliveryLock(const std::filesystem::path& dataDir);
+    ~NotificationDeliveryLock();
+    NotificationDeliveryLock(const NotificationDeliveryLock&) = delete;
+    NotificationDeliveryLock& operator=(const NotificationDeliveryLock&) = delete;
+
+    // False when another process holds it, or the lock file cannot be opened.
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// For `brivell --deliver-notifications`: shows the due notifications of the stored schedule in
+// the data folder and returns the exit status (0, also when nothing was due or the game runs).
+int DeliverDueNotifications(const std::filesystem::path& dataDir);
+
+}  // namespace brivell

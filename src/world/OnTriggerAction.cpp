@@ -1,0 +1,214 @@
+#include "world/OnTriggerAction.h"
+
+#include "combat/Fight.h"
+#include "combat/enymieStats.h"
+#include "items/ShopSystem.h"
+#include "missions/MissionSystem.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+#include "player/PlayerStats.h"
+#include "timers/TimeCountingSystem.h"
+#include "world/TravelPreparations.h"
+
+namespace brivell {
+
+namespace {
+
+constexpr float FightEnergyCost = 5;
+constexpr int ShopVisitsCounter = 7;
+// The one deed that can be done again on every visit: its button stays up and bound.
+constexpr int RepeatableDeedCounter = 14;
+// Below this squared distance the player already stands on the fight position.
+constexpr float SamePlaceSquaredDistance = 9.9999994e-11f;
+constexpr float FlashSeconds = 0.2f;
+constexpr Color FlashRed{1, 0, 0, 1};
+constexpr Color FlashBlack{0, 0, 0, 1};
+
+float SquaredDistance(const Vec3& a, const Vec3& b) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    const float dz = a.z - b.z;
+    return dx * dx + dy * dy + dz * dz;
+}
+
+}  // namespace
+
+void OnTriggerAction::OnCreate() {
+    actionButton = scene().FindWithTag("actionbtn");
+    fightPos = scene().FindWithTag("fightPos");
+    enymieBattle = scene().FindWithTag("enymieBattle");
+    actionButtonImage = scene().FindWithTag("actionChild");
+}
+
+void OnTriggerAction::OnZoneEntered(SceneObject&) {
+    if (actionButtonImage == nullptr) actionButtonImage = scene().FindWithTag("actionChild");
+    Animator& animator = ButtonAnimator();
+    animator.ResetTrigger("down");
+    animator.SetTrigger("up");
+    ShowKindIcon();
+}
+
+void OnTriggerAction::OnZoneOccupied(SceneObject&) {
+    ButtonAnimator().SetTrigger("up");
+    ActionButton().onClick.AddListener(this, [this] { Action(); });
+}
+
+void OnTriggerAction::OnZoneLeft(SceneObject&) {
+    started = false;
+    Animator& animator = ButtonAnimator();
+    animator.ResetTrigger("up");
+    ActionButton().onClick.RemoveAllListeners();
+    animator.SetTrigger("down");
+    if (whatTrigger == TalkZone) Controller().Get<MissionSystem>()->HideMissionsPanel();
+}
+
+void OnTriggerAction::Action() {
+    ButtonAnimator().ResetTrigger("up");
+    switch (whatTrigger) {
+        case FightZone:
+            StartFightHere();
+            break;
+        case TalkZone:
+            Controller().Get<MissionSystem>()->ShowMissionPanel(Person);
+            break;
+        case TravelZone:
+            PrepareJourney();
+            break;
+        case ShopZone:
+            OpenShop();
+            break;
+        case OtherActionZone:
+            DoOtherAction();
+            break;
+        default:
+            break;
+    }
+}
+
+Routine OnTriggerAction::energyFlash() {
+    SceneObject* display = scene().FindWithTag("miniEn");
+    if (display == nullptr) co_return;
+    Image& image = *display->Get<Image>();
+    image.color = FlashRed;
+    co_await Wait(FlashSeconds);
+    image.color = FlashBlack;
+    co_await Wait(FlashSeconds);
+    image.color = FlashRed;
+    co_await Wait(FlashSeconds);
+    image.color = FlashBlack;
+}
+
+void OnTriggerAction::StartFightHere() {
+    platform().log.Write("0");
+    if (started) return;
+    PlayerStats& player = *Player().Get<PlayerStats>();
+    if (player.Energy < FightEnergyCost) {
+        StartRoutine(energyFlash());
+        return;
+    }
+    player.Energy -= FightEnergyCost;
+    Controller().Get<TimeCountingSystem>()->RestoreEnergy();
+    enymieBattle->Get<SpriteRenderer>()->sprite = object().Get<SpriteRenderer>()->sprite;
+    CopyStatistics();
+    Fight& fight = *enymieBattle->Get<Fight>();
+    if (SquaredDistance(Player().position, fightPos->position) >= SamePlaceSquaredDistance) {
+        fight.previousLoc = Player().position;
+    }
+    fight.StartFight();
+    started = true;
+    ActionButton().onClick.RemoveAllListeners();
+}
+
+void OnTriggerAction::CopyStatistics() {
+    const enymieStats& creature = *object().Get<enymieStats>();
+    const PlayerStats& player = *Player().Get<PlayerStats>();
+    Fight& fight = *enymieBattle->Get<Fight>();
+    fight.FightPlaceId = creature.FightPlaceId;
+    fight.enyHP = creature.HP;
+    fight.enyAD = creature.AD;
+    fight.enyMD = creature.MD;
+    fight.enyArmor = creature.Armor;
+    fight.enyBarier = creature.MagicBarier;
+    fight.enyDodge = creature.DodgeChance;
+    fight.enyCritChance = creature.CritChance;
+    fight.EnyId = creature.enyId;
+    fight.wynAD = player.AD;
+    fight.wynArmor = player.Armor;
+    fight.wynBarier = player.MagicBarier;
+    fight.wynDodge = player.Dodge;
+    fight.wynEscape = player.escape;
+    fight.wynHP = player.HP;
+    fight.wynMD = player.MD;
+    fight.wynCritChance = player.critChance;
+    fight.RuneUsed = player.activeRune;
+    fight.enymieKilled = &object();
+}
+
+void OnTriggerAction::PrepareJourney() {
+    travelPreparation->SetActive(true);
+    const float speed = Player().Get<PlayerStats>()->Speed;
+    const float seconds = TimeInSec * ((100.0f - speed) / 100.0f);
+    travelPreparation->Get<TravelPreparations>()->PrepareTravel(static_cast<int>(seconds),
+                                                                NewWorldId, travelDest);
+}
+
+void OnTriggerAction::OpenShop() {
+    shop->SetActive(true);
+    shop->Get<ShopSystem>()->GetEqInfo();
+    if (started) return;
+    started = true;
+    ++Controller().Get<MissionSystem>()->progress[ShopVisitsCounter];
+}
+
+void OnTriggerAction::DoOtherAction() {
+    if (!started) {
+        ++Controller().Get<MissionSystem>()->progress[whitchProgress];
+        if (isToDestroy) scene().Destroy(object());
+        started = true;
+    }
+    if (whitchProgress == RepeatableDeedCounter) return;
+    ActionButton().onClick.RemoveAllListeners();
+    ButtonAnimator().SetTrigger("down");
+}
+
+void OnTriggerAction::ShowKindIcon() {
+    if (actionButtonImage == nullptr) return;
+    Image& icon = *actionButtonImage->Get<Image>();
+    switch (whatTrigger) {
+        case FightZone:
+            icon.sprite = fightSprite;
+            break;
+        case TalkZone:
+        case ShopZone:
+            icon.sprite = talkSprite;
+            break;
+        case TravelZone:
+            icon.sprite = travelSprite;
+            break;
+        case OtherActionZone:
+            icon.sprite = otherActionSprite;
+            break;
+        default:
+            break;
+    }
+}
+
+Animator& OnTriggerAction::ButtonAnimator() const {
+    return *actionButton->Get<Animator>();
+}
+
+Button& OnTriggerAction::ActionButton() const {
+    return *actionButton->Get<Button>();
+}
+
+SceneObject& OnTriggerAction::Controller() const {
+    return *scene().FindWithTag("controller");
+}
+
+SceneObject& OnTriggerAction::Player() const {
+    return *scene().FindWithTag("Player");
+}
+
+}  // namespace brivell

@@ -1,0 +1,20 @@
+#include "world/TravelPreparations.h"
+
+#include "platform/Scene.h"
+#include "timers/TimeCountingSystem.h"
+
+namespace brivell {
+
+void TravelPreparations::Travel() {
+    auto& timers = *scene().FindWithTag("controller")->Get<TimeCountingSystem>();
+    timers.Travel(travelDest, TravelTime);
+    timers.MoveToWorld(NewWorldId);
+}
+
+void TravelPreparations::PrepareTravel(int time, int worldId, SceneObject* travelDestination) {
+    TravelTime = time;
+    NewWorldId = worldId;
+    travelDest = travelDestination;
+}
+
+}  // namespace brivell

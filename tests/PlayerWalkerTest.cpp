@@ -1,0 +1,118 @@
+#include "world/PlayerWalker.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "support/TimersFixture.h"
+
+namespace brivell {
+namespace {
+
+using test::TimersFixture;
+
+constexpr int StepsPerSecond = 50;
+
+class PlayerWalkerTest : public TimersFixture {
+public:
+    PlayerWalker& walker = playerObject.Add<PlayerWalker>();
+
+    PlayerWalkerTest() {
+        for (int land = 0; land < LandCount; ++land) {
+            const float left = 100.0f * land;
+            walker.landBounds.push_back({left, 0, left + 20, 10});
+        }
+        playerObject.position = {5, 5, 0};
+        Step();  // the walker starts
+    }
+
+    void Fighting() { fight.isInFight = true; }
+    void Travelling() {
+        timers.isDone = false;
+        timers.DK_podroz = device.clock.Now().AddSeconds(600);
+    }
+    void Dead() { timers.Killed(600); }
+
+    void Walk(Vec3 direction, int steps) {
+        device.input.walkDirection = direction;
+        for (int i = 0; i < steps; ++i)
+            Step();
+        device.input.walkDirection = {};
+    }
+};
+
+struct WalkCase {
+    const char* name;
+    Vec3 direction;
+    Vec3 reached;  // from (5, 5) after one second
+};
+
+class WalkOneSecond : public PlayerWalkerTest, public testing::WithParamInterface<WalkCase> {};
+
+TEST_P(WalkOneSecond, MovesAtASteadySpeed) {
+    Walk(GetParam().direction, StepsPerSecond);
+    EXPECT_NEAR(playerObject.position.x, GetParam().reached.x, 1e-3);
+    EXPECT_NEAR(playerObject.position.y, GetParam().reached.y, 1e-3);
+}
+
+const float Diagonal = 4 / std::sqrt(2.0f);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WalkOneSecond,
+    testing::Values(WalkCase{"Right", {1, 0, 0}, {9, 5, 0}},
+                    WalkCase{"Down", {0, -1, 0}, {5, 1, 0}},
+                    WalkCase{"DiagonalNoFaster", {1, 1, 0}, {5 + Diagonal, 5 + Diagonal, 0}},
+                    WalkCase{"HalfwayStickHalfSpeed", {-0.5f, 0, 0}, {3, 5, 0}},
+                    WalkCase{"Standing", {0, 0, 0}, {5, 5, 0}},
+                    WalkCase{"StopsAtTheLandsEdge", {0, 1, 0}, {5, 9, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerWalkerTest, StaysInsideTheCurrentLand) {
+    Walk({1, 1, 0}, 10 * StepsPerSecond);
+    EXPECT_FLOAT_EQ(playerObject.position.x, 20);
+    EXPECT_FLOAT_EQ(playerObject.position.y, 10);
+    timers.CurrentWorld = 3;
+    playerObject.position = {305, 5, 0};
+    Walk({-1, -1, 0}, 10 * StepsPerSecond);
+    EXPECT_FLOAT_EQ(playerObject.position.x, 300);
+    EXPECT_FLOAT_EQ(playerObject.position.y, 0);
+}
+
+struct StillCase {
+    const char* name;
+    void (PlayerWalkerTest::*hold)();
+};
+
+class NobodyWalks : public PlayerWalkerTest, public testing::WithParamInterface<StillCase> {};
+
+TEST_P(NobodyWalks, WhileTheGameHoldsThePlayer) {
+    (this->*GetParam().hold)();
+    Walk({1, 0, 0}, StepsPerSecond);
+    EXPECT_EQ(playerObject.position, (Vec3{5, 5, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NobodyWalks,
+                         testing::Values(StillCase{"InAFight", &PlayerWalkerTest::Fighting},
+                                         StillCase{"OnAJourney", &PlayerWalkerTest::Travelling},
+                                         StillCase{"WaitingForResurrection",
+                                                   &PlayerWalkerTest::Dead}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerWalkerTest, WalkingIntoAZoneRaisesTheButtonAndWalkingOutLowersIt) {
+    OnTriggerAction& zone = Zone(OnTriggerAction::OtherActionZone, {12, 5, 0});
+    zone.whitchProgress = 10;
+    Walk({1, 0, 0}, StepsPerSecond);  // to x 9: the body's edge is still out of the circle
+    EXPECT_FALSE(actionAnimator.IsTriggerSet("up"));
+    Walk({1, 0, 0}, StepsPerSecond / 2);
+    EXPECT_TRUE(actionAnimator.IsTriggerSet("up"));
+    EXPECT_EQ(actionButton.onClick.ListenerCount(), 1u);
+    Press();
+    EXPECT_EQ(missions.progress[10], 1);
+    Walk({-1, 0, 0}, StepsPerSecond);
+    EXPECT_TRUE(actionAnimator.IsTriggerSet("down"));
+    EXPECT_EQ(actionButton.onClick.ListenerCount(), 0u);
+}
+
+}  // namespace
+}  // namespace brivell
