@@ -63,6 +63,7 @@ TEST(NotificationScheduleText, ReadsBackWhatItWrites) {
 struct BadText {
     const char* name;
     std::string text;
+    friend void PrintTo(const BadText& bad, std::ostream* out) { *out << bad.name; }
 };
 
 class NotificationScheduleBadText : public testing::TestWithParam<BadText> {};

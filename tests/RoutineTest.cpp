@@ -92,7 +92,8 @@ TEST_F(RoutineTest, DroppedWhenItsObjectIsHiddenOrDestroyed) {
         s.StartRoutine(s.Steps());
         c.end(scene, owner, parent);
         scene.RunFrame(0.3f);
-        if (!owner.IsDestroyed()) {
+        // A destroyed owner is gone after the frame: only hidden ones are shown again.
+        if (std::string_view(c.name).ends_with("hidden")) {
             owner.SetActive(true);
             parent.SetActive(true);
         }
