@@ -38,8 +38,8 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
 
 }  // namespace
 
-Scenario::Scenario(const std::filesystem::path& contentDir, std::ostream& out)
-    : out_(out), game_(MakeGame(device_.platform(), contentDir)) {
+Scenario::Scenario(const std::filesystem::path& contentDir, std::ostream& out, Camera camera)
+    : out_(out), camera_(std::move(camera)), game_(MakeGame(device_.platform(), contentDir)) {
     player_ = game_->FindWithTag("Player");
 }
 
@@ -114,6 +114,21 @@ bool Scenario::Step(const std::string& line) {
         }
         return true;
     }
+    if (verb == "set") {
+        std::string field;
+        float value = 0;
+        words >> field >> value;
+        return Set(field, value);
+    }
+    if (verb == "screenshot") {
+        std::string file;
+        words >> file;
+        if (!camera_) {
+            out_ << "this runner cannot draw\n";
+            return false;
+        }
+        return camera_(*game_, file);
+    }
     if (verb == "print") {
         std::string field;
         words >> field;
@@ -182,6 +197,20 @@ bool Scenario::Expect(const std::string& field, const std::string& op, const std
     const std::string actual = Field(field);
     if (Compare(actual, op, value)) return true;
     out_ << "expected " << field << " " << op << " " << value << ", but it is " << actual << "\n";
+    return false;
+}
+
+bool Scenario::Set(const std::string& field, float value) {
+    PlayerStats& s = *player_->Get<PlayerStats>();
+    float* const fields[] = {&s.HP, &s.Energy, &s.coins, &s.currentXP};
+    const char* const names[] = {"hp", "energy", "coins", "xp"};
+    for (size_t i = 0; i < std::size(names); ++i) {
+        if (field == names[i]) {
+            *fields[i] = value;
+            return true;
+        }
+    }
+    out_ << "cannot set " << field << "\n";
     return false;
 }
 

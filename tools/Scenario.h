@@ -12,6 +12,8 @@
 //   clock SECONDS       move the wall clock forward
 //   draws V...          queue the next random draws
 //   droprate TAG P      every creature with TAG drops each of its items with chance P percent
+//   set FIELD V         change hp, energy, coins or xp of the player
+//   screenshot FILE     draw the frame and write it as a PNG (when the runner can draw)
 //   print FIELD         write the field's value
 //   expect FIELD OP V   stop with an error unless FIELD OP V holds (OP: == != < <= > >= has)
 //
@@ -19,6 +21,7 @@
 // label:PATH (a label's text), shown:PATH (1 when the object is shown).
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -30,7 +33,10 @@ namespace brivell {
 
 class Scenario {
 public:
-    Scenario(const std::filesystem::path& contentDir, std::ostream& out);
+    // Draws the scene into a PNG file; false when it could not.
+    using Camera = std::function<bool(Scene&, const std::filesystem::path&)>;
+
+    Scenario(const std::filesystem::path& contentDir, std::ostream& out, Camera camera = {});
 
     // Runs every line; false at the first failing step, with the reason written to `out`.
     bool Run(std::istream& script);
@@ -42,9 +48,11 @@ private:
     bool Fight();
     bool Click(const std::string& path);
     bool Expect(const std::string& field, const std::string& op, const std::string& value);
+    bool Set(const std::string& field, float value);
     std::string Field(const std::string& name) const;
 
     std::ostream& out_;
+    Camera camera_;
     HeadlessPlatform device_;
     std::unique_ptr<Scene> game_;
     SceneObject* player_ = nullptr;

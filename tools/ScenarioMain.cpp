@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Scenario.h"
+#include "app/FrontEnd.h"
 #include "scene/Content.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +18,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        brivell::Scenario scenario(argc == 3 ? argv[2] : BRIVELL_SOURCE_CONTENT, std::cout);
+        const std::filesystem::path content = argc == 3 ? argv[2] : BRIVELL_SOURCE_CONTENT;
+        // The window opens only for a script that takes screenshots.
+        std::unique_ptr<brivell::FrontEnd> frontEnd;
+        auto camera = [&](brivell::Scene& scene, const std::filesystem::path& file) {
+            if (!frontEnd) frontEnd = std::make_unique<brivell::FrontEnd>(true, content);
+            // The action button and other motions settle over a few drawn frames.
+            for (int i = 0; i < 30; ++i)
+                frontEnd->Draw(scene);
+            return frontEnd->SaveScreenshot(file);
+        };
+        brivell::Scenario scenario(content, std::cout, camera);
         if (scenario.Run(script)) return 0;
     } catch (const std::exception& e) {
         std::cerr << "brivell_scenario: " << e.what() << "\n";

@@ -1,64 +1,81 @@
 #include "app/FrontEnd.h"
 
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/Sprites.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 
 namespace brivell {
 namespace {
 
-constexpr const char* kFontCandidates[] = {
+constexpr const char* kSystemFonts[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/local/share/fonts/DejaVuSans.ttf",
 };
 
-std::filesystem::path FindFont() {
-    for (const char* candidate : kFontCandidates) {
+// Where no land is drawn: the dusk green of the valley's edge.
+constexpr SDL_Color kBackdrop{0x2b, 0x3a, 0x2a, 0xff};
+// A world object whose sprite is missing shows as this box, so the gap is seen and mended.
+constexpr Color kMissingSprite{1, 0, 1, 1};
+// The longest frame an animation steps through at once, so a stall does not skip it.
+constexpr double kLongestFrame = 0.25;
+constexpr double kRedrawFrame = 1.0 / 60;
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255);
+}
+
+std::filesystem::path FindFont(const std::filesystem::path& contentDir) {
+    if (!contentDir.empty()) {
+        const auto bundled = contentDir / "fonts" / "DejaVuSans.ttf";
+        if (std::filesystem::exists(bundled)) return bundled;
+    }
+    for (const char* candidate : kSystemFonts) {
         if (std::filesystem::exists(candidate)) return candidate;
     }
     throw std::runtime_error("no DejaVu Sans font found; install the package fonts-dejavu-core");
 }
 
-SDL_Color ToSdl(const Color& c) {
-    auto channel = [](float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255); };
-    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+// The window's pixel format without alpha, for pictures that cover what is under them.
+Uint32 OpaqueFormat(SDL_Window* window) {
+    const Uint32 format = SDL_GetWindowPixelFormat(window);
+    const bool plain = SDL_BITSPERPIXEL(format) == 24 || SDL_BYTESPERPIXEL(format) == 4;
+    if (plain && !SDL_ISPIXELFORMAT_ALPHA(format)) return format;
+    return SDL_PIXELFORMAT_RGB888;
+}
+
+std::vector<SpriteImage> ReadSprites(const std::filesystem::path& contentDir) {
+    if (contentDir.empty()) return {};
+    SpriteSet set = LoadSprites(contentDir / "sprites");
+    if (!set.error.empty()) {
+        std::fprintf(stderr, "brivell: %s; the sprites from there on are missing\n",
+                     set.error.c_str());
+    }
+    return std::move(set.sprites);
 }
 
 }  // namespace
 
-std::string StripRichText(const std::string& text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '<') {
-            const size_t close = text.find('>', i);
-            const std::string_view tag = std::string_view(text).substr(i, close - i + 1);
-            const bool known =
-                tag.starts_with("<color=") || tag == "</color>" || tag == "<i>" || tag == "</i>";
-            if (close != std::string::npos && known) {
-                i = close;
-                continue;
-            }
-        }
-        plain += text[i];
-    }
-    return plain;
-}
-
-FrontEnd::FrontEnd(bool headless) {
+FrontEnd::FrontEnd(bool headless, const std::filesystem::path& contentDir, bool verbose)
+    : verbose_(verbose) {
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
     }
     if (TTF_Init() != 0)
         throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
-    fontFile_ = FindFont();
-    window_ = SDL_CreateWindow("Brivell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
-                               SDL_WINDOW_RESIZABLE | (headless ? SDL_WINDOW_HIDDEN : 0));
+    // Headless screenshots show the canvas pixel for pixel.
+    const int width = headless ? CanvasWidth : 450;
+    const int height = headless ? CanvasHeight : 800;
+    window_ = SDL_CreateWindow("Brivell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | (headless ? SDL_WINDOW_HIDDEN : 0));
     if (window_ == nullptr) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
@@ -70,90 +87,128 @@ FrontEnd::FrontEnd(bool headless) {
     }
     SDL_RenderSetLogicalSize(renderer_, CanvasWidth, CanvasHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    labels_ = std::make_unique<LabelCache>(renderer_, FindFont(contentDir));
+    sprites_ = std::make_unique<SpriteAtlas>(renderer_, ReadSprites(contentDir));
+    groundTexture_ =
+        std::make_unique<GroundTexture>(renderer_, OpaqueFormat(window_), *sprites_, kBackdrop);
+    audio_ = std::make_unique<AudioOut>(!headless, verbose);
+    worldSprites_.reserve(256);
+    uiRoots_.reserve(64);
 }
 
 FrontEnd::~FrontEnd() {
-    for (auto& [label, cached] : texts_)
-        SDL_DestroyTexture(cached.texture);
-    for (auto& [size, font] : fonts_)
-        TTF_CloseFont(font);
+    audio_.reset();
+    labels_.reset();
+    groundTexture_.reset();
+    sprites_.reset();
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     TTF_Quit();
     SDL_Quit();
 }
 
-void FrontEnd::Draw(const Scene& scene) {
-    SDL_SetRenderDrawColor(renderer_, 0x3b, 0x5d, 0x38, 0xff);
+void FrontEnd::Draw(Scene& scene) {
+    // Drawing the same frame again (a screenshot that waits for motions to settle) counts as
+    // one frame's time.
+    const double elapsed = scene.time - lastSceneTime_;
+    frameSeconds_ =
+        static_cast<float>(elapsed > 0 ? std::min(elapsed, kLongestFrame) : kRedrawFrame);
+    lastSceneTime_ = scene.time;
+    masterVolume_ = scene.platform.system.MasterVolume();
+    ground_ = nullptr;
+    player_ = nullptr;
+    worldSprites_.clear();
+    uiRoots_.clear();
+    for (SceneObject* root : scene.roots())
+        Collect(*root);
+
+    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderClear(renderer_);
-    const Rect canvas{0, 0, CanvasWidth, CanvasHeight};
-    for (const SceneObject* root : scene.roots())
-        DrawWidgets(*root, canvas);
+    DrawWorld();
+    actionButton_ = nullptr;
+    for (SceneObject* root : uiRoots_)
+        DrawInterface(*root, kCanvasArea);
+    labels_->EndFrame();
+    sounds_.EndFrame();
 }
 
-void FrontEnd::DrawWidgets(const SceneObject& object, Rect parent) {
+// The world part of the tree: what is shown and outside the interface.
+void FrontEnd::Collect(SceneObject& object) {
     if (!object.activeSelf()) return;
-    Rect area = parent;
-    if (const auto* rect = object.Get<UiRect>()) {
-        area = {parent.x + rect->x, parent.y + rect->y, rect->w, rect->h};
+    if (object.Get<UiRect>() != nullptr) {
+        uiRoots_.push_back(&object);
+        return;
     }
-    if (const auto* image = object.Get<Image>()) {
-        Fill({area.x, area.y, area.w * image->fillAmount, area.h}, image->color);
+    Listen(object);
+    if (ground_ == nullptr) {
+        if (const auto* map = object.Get<TileMap>()) {
+            ground_ = map;
+            groundOrigin_ = object.position;
+        }
     }
-    if (const auto* label = object.Get<TextLabel>()) DrawLabel(*label, area);
-    for (const SceneObject* child : object.children())
-        DrawWidgets(*child, area);
+    if (player_ == nullptr && object.tag == "Player") player_ = &object;
+    if (const auto* sprite = object.Get<SpriteRenderer>();
+        sprite != nullptr && !sprite->sprite.empty())
+        worldSprites_.push_back({sprite, &object, worldSprites_.size()});
+    for (SceneObject* child : object.children())
+        Collect(*child);
 }
 
-void FrontEnd::Fill(const Rect& r, const Color& c) {
-    const SDL_Color color = ToSdl(c);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+void FrontEnd::Listen(const SceneObject& object) {
+    const auto* source = object.Get<SoundSource>();
+    if (source != nullptr && sounds_.Grew(*source)) audio_->Play(source->clip, masterVolume_);
+}
+
+void FrontEnd::DrawWorld() {
+    Vec3 focus = player_ != nullptr ? player_->position : Vec3{};
+    if (ground_ != nullptr) {
+        const GroundExtent extent = ExtentOf(*ground_, groundOrigin_);
+        if (player_ == nullptr)
+            focus = {extent.left + extent.width / 2, extent.bottom + extent.height / 2, 0};
+        camera_ = Camera::Following(focus, extent, CanvasWidth, CanvasHeight);
+        groundTexture_->Draw(*ground_, groundOrigin_, camera_);
+    } else {
+        camera_ = Camera(focus.x, focus.y, CanvasWidth, CanvasHeight);
+    }
+    // Lower on the ground is nearer to the eye: drawn later.
+    std::sort(worldSprites_.begin(), worldSprites_.end(),
+              [](const WorldSprite& a, const WorldSprite& b) {
+                  if (a.object->position.y != b.object->position.y)
+                      return a.object->position.y > b.object->position.y;
+                  return a.order < b.order;
+              });
+    for (const WorldSprite& sprite : worldSprites_)
+        DrawWorldSprite(sprite);
+}
+
+// A sprite's bottom 16 x 16 cell is centred on its object; taller art rises above it.
+void FrontEnd::DrawWorldSprite(const WorldSprite& sprite) {
+    const Vec3 at = sprite.object->position;
+    const SDL_Rect* source = SpriteNamed(sprite.renderer->sprite);
+    const float w = source != nullptr ? static_cast<float>(source->w) * 4 : 48;
+    const float h = source != nullptr ? static_cast<float>(source->h) * 4 : 48;
+    const SDL_FRect to{std::round(camera_.CanvasX(at.x) - w / 2),
+                       std::round(camera_.CanvasY(at.y) + Camera::PixelsPerUnit / 2 - h), w, h};
+    if (to.x >= CanvasWidth || to.x + w <= 0 || to.y >= CanvasHeight || to.y + h <= 0) return;
+    if (source == nullptr) return Fill({to.x, to.y, w, h}, kMissingSprite);
+    const Color& tint = sprite.renderer->color;
+    SDL_SetTextureColorMod(sprites_->texture(), Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(sprites_->texture(), Channel(tint.a));
+    SDL_RenderCopyExF(renderer_, sprites_->texture(), source, &to, 0, nullptr,
+                      sprite.renderer->flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+const SDL_Rect* FrontEnd::SpriteNamed(const std::string& name) {
+    const SDL_Rect* found = sprites_->Find(name);
+    if (found == nullptr && verbose_ && warnedSprites_.insert(name).second)
+        std::fprintf(stderr, "brivell: no sprite named \"%s\"\n", name.c_str());
+    return found;
+}
+
+void FrontEnd::Fill(const CanvasRect& r, const Color& c) {
+    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
     const SDL_FRect box{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(renderer_, &box);
-}
-
-TTF_Font* FrontEnd::FontOfSize(int size) {
-    auto it = fonts_.find(size);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), size);
-    if (font == nullptr) throw std::runtime_error("cannot open the font " + fontFile_.string());
-    fonts_.emplace(size, font);
-    return font;
-}
-
-FrontEnd::CachedText& FrontEnd::TextTexture(const TextLabel& label, int width) {
-    CachedText& cached = texts_[&label];
-    // Text is the costly part of a frame: a label is rendered again only when it changes.
-    if (cached.texture != nullptr && cached.text == label.text &&
-        cached.fontSize == label.fontSize) {
-        return cached;
-    }
-    if (cached.texture != nullptr) SDL_DestroyTexture(cached.texture);
-    cached = {label.text, label.fontSize, nullptr, 0, 0};
-    const std::string plain = StripRichText(label.text);
-    if (plain.empty()) return cached;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-        FontOfSize(label.fontSize), plain.c_str(), SDL_Color{255, 255, 255, 255},
-        static_cast<Uint32>(width > 0 ? width : 0));
-    if (surface == nullptr) return cached;
-    cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    cached.w = surface->w;
-    cached.h = surface->h;
-    SDL_FreeSurface(surface);
-    return cached;
-}
-
-void FrontEnd::DrawLabel(const TextLabel& label, const Rect& area) {
-    CachedText& cached = TextTexture(label, static_cast<int>(area.w));
-    if (cached.texture == nullptr) return;
-    const SDL_Color color = ToSdl(label.color);
-    SDL_SetTextureColorMod(cached.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(cached.texture, color.a);
-    float x = area.x;
-    if (label.align == TextLabel::Align::Center) x += (area.w - cached.w) / 2;
-    if (label.align == TextLabel::Align::Right) x += area.w - cached.w;
-    const SDL_FRect target{x, area.y, static_cast<float>(cached.w), static_cast<float>(cached.h)};
-    SDL_RenderCopyF(renderer_, cached.texture, nullptr, &target);
 }
 
 bool FrontEnd::SaveScreenshot(const std::filesystem::path& file) {

@@ -1,64 +1,120 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
+#include "app/ActionButtonMotion.h"
+#include "app/AudioOut.h"
+#include "app/Camera.h"
+#include "app/GroundTexture.h"
+#include "app/HitTest.h"
+#include "app/LabelCache.h"
+#include "app/SoundRequests.h"
+#include "app/SpriteAtlas.h"
 #include "platform/Values.h"
 
 namespace brivell {
 
+class Button;
 class Scene;
 class SceneObject;
-class TextLabel;
+class SdlInput;
+class SpriteRenderer;
+class TileMap;
 
-// The desktop window: draws what the components left in their widgets. Nothing here changes the
-// game's state.
+// The desktop window: draws what the components left in their widgets, plays the sounds they
+// asked for, and turns taps and keys into button clicks and walks. Nothing else here changes
+// the game's state.
+//
+// A frame draws the world first (the active TileMap's ground, then every shown SpriteRenderer
+// outside the interface, lower ones in front, the camera on the object tagged "Player"), then
+// the interface: every object with a UiRect and no UiRect above it, with its subtree, in
+// hierarchy order.
 class FrontEnd {
 public:
     static constexpr int CanvasWidth = 720;
     static constexpr int CanvasHeight = 1280;
+    // Smaller buttons are hard to hit with a thumb (48 dp on a phone).
+    static constexpr float MinButtonSize = 96;
 
-    // Headless runs on SDL's offscreen driver with the software renderer, for CI.
-    explicit FrontEnd(bool headless);
+    // Headless runs on SDL's offscreen driver with the software renderer and no sound, for CI.
+    // Sprites come from `contentDir`/sprites; verbose runs warn about missing sprites and
+    // buttons smaller than MinButtonSize on stderr, once each.
+    explicit FrontEnd(bool headless, const std::filesystem::path& contentDir = {},
+                      bool verbose = false);
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
 
-    // Draws the frame; Present() shows it.
-    void Draw(const Scene& scene);
+    // Mouse and touch taps click buttons or walk the player to the tapped ground; Space, E and
+    // Enter press the action button while it is up. SDL gives mouse positions in canvas
+    // pixels, as the renderer has the canvas as its logical size.
+    void Handle(const SDL_Event& event, Scene& scene, SdlInput& input);
+    // Draws the frame and plays the sounds asked for since the last one; Present() shows it.
+    void Draw(Scene& scene);
     void Present() { SDL_RenderPresent(renderer_); }
     // Writes what was drawn last as a PNG; false with a message on stderr when it cannot.
     bool SaveScreenshot(const std::filesystem::path& file);
 
+    Uint32 windowId() const { return SDL_GetWindowID(window_); }
+    const Camera& camera() const { return camera_; }
+    bool actionButtonRaised() const { return actionMotion_.raised(); }
+    const LabelCache& labels() const { return *labels_; }
+    const GroundTexture& ground() const { return *groundTexture_; }
+
 private:
-    struct CachedText {
-        std::string text;
-        int fontSize = 0;
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
-    };
-    struct Rect {
-        float x, y, w, h;
+    struct WorldSprite {
+        const SpriteRenderer* renderer;
+        const SceneObject* object;
+        size_t order;  // hierarchy order, for equal heights
     };
 
-    void DrawWidgets(const SceneObject& object, Rect parent);
-    void DrawLabel(const TextLabel& label, const Rect& area);
-    CachedText& TextTexture(const TextLabel& label, int width);
-    TTF_Font* FontOfSize(int size);
-    void Fill(const Rect& r, const Color& c);
+    void Collect(SceneObject& object);
+    void Listen(const SceneObject& object);
+    void DrawWorld();
+    void DrawWorldSprite(const WorldSprite& sprite);
+    void DrawInterface(SceneObject& object, const CanvasRect& parent);
+    void DrawActionButton(SceneObject& object, CanvasRect area);
+    void DrawWidgets(const SceneObject& object, const CanvasRect& area);
+    void DrawImage(const Image& image, const CanvasRect& area);
+    void DrawButtonFrame(const Button& button, const SceneObject& object, const CanvasRect& area);
+    const SDL_Rect* SpriteNamed(const std::string& name);
+    void Fill(const CanvasRect& r, const Color& c);
+    void TapDown(float x, float y, Scene& scene, SdlInput& input);
+    void TapUp(float x, float y, Scene& scene);
+    void PressActionButton(Scene& scene);
+    const SceneObject* SunkActionButton() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::filesystem::path fontFile_;
-    std::unordered_map<int, TTF_Font*> fonts_;
-    std::unordered_map<const TextLabel*, CachedText> texts_;
-};
+    bool verbose_;
+    std::unique_ptr<SpriteAtlas> sprites_;
+    std::unique_ptr<GroundTexture> groundTexture_;
+    std::unique_ptr<LabelCache> labels_;
+    std::unique_ptr<AudioOut> audio_;
+    SoundRequests sounds_;
+    float masterVolume_ = 1;
 
-// The plain text of a rich-text label, its tags removed.
-std::string StripRichText(const std::string& text);
+    // Gathered anew each frame; the vectors keep their room.
+    const TileMap* ground_ = nullptr;
+    Vec3 groundOrigin_;
+    const SceneObject* player_ = nullptr;
+    SceneObject* actionButton_ = nullptr;
+    std::vector<WorldSprite> worldSprites_;
+    std::vector<SceneObject*> uiRoots_;
+    Camera camera_;
+    double lastSceneTime_ = 0;
+    float frameSeconds_ = 0;
+
+    ActionButtonMotion actionMotion_;
+    const Button* pressed_ = nullptr;  // compared only, never followed
+    std::unordered_set<const Button*> warnedButtons_;
+    std::unordered_set<std::string> warnedSprites_;
+};
 
 }  // namespace brivell

@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "app/DataDir.h"
+#include "app/DesktopNotifications.h"
 #include "app/DesktopServices.h"
 #include "app/FrontEnd.h"
 #include "app/Options.h"
 #include "app/SdlInput.h"
 #include "app/SqlitePrefs.h"
-#include "platform/Headless.h"
 #include "platform/Scene.h"
 #include "scene/MakeGame.h"
 
@@ -23,7 +23,9 @@ constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
 struct DesktopServices {
     explicit DesktopServices(const Options& options)
-        : prefs(DataDirOf(options) / PrefsFileName), log(options.verbose) {}
+        : prefs(DataDirOf(options) / PrefsFileName),
+          deliveryLock(DataDirOf(options)),
+          log(options.verbose) {}
 
     static std::filesystem::path DataDirOf(const Options& options) {
         return options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
@@ -32,7 +34,9 @@ struct DesktopServices {
     SystemClock clock;
     DeviceRandom random;
     SqlitePrefs prefs;
-    RecordingNotifications notifications;
+    LibnotifyPopup popup;
+    DesktopNotifications notifications{prefs, clock, popup};
+    NotificationDeliveryLock deliveryLock;
     StderrLog log;
     DesktopSystem system;
     SdlInput input;
@@ -54,10 +58,18 @@ private:
     Uint64 last_ = SDL_GetPerformanceCounter();
 };
 
+// The content beside an installed program first, then where this build installs it, then the
+// source tree of a developer's build.
 std::filesystem::path ContentDirOf(const Options& options) {
     if (!options.contentDir.empty()) return options.contentDir;
-    if (std::filesystem::exists(BRIVELL_SOURCE_CONTENT)) return BRIVELL_SOURCE_CONTENT;
-    return BRIVELL_INSTALLED_CONTENT;
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const auto beside = program.parent_path().parent_path() / "share/brivell/content";
+    if (!error && std::filesystem::exists(beside / "items.json")) return beside;
+    if (std::filesystem::exists(BRIVELL_INSTALLED_CONTENT "/items.json")) {
+        return BRIVELL_INSTALLED_CONTENT;
+    }
+    return BRIVELL_SOURCE_CONTENT;
 }
 
 bool PollEvents(SdlInput& input, FrontEnd& frontEnd, Scene& scene) {
@@ -81,6 +93,9 @@ void WaitForFrameRate(DesktopSystem& system, Uint64 frameStart) {
 }
 
 int Run(const Options& options) {
+    if (options.deliverNotifications) {
+        return DeliverDueNotifications(DesktopServices::DataDirOf(options));
+    }
     DesktopServices services(options);
     if (options.language) services.prefs.SetInt("language", *options.language);
     FrontEnd frontEnd(options.headless, ContentDirOf(options), options.verbose);
@@ -88,6 +103,7 @@ int Run(const Options& options) {
     Scene& scene = *game;
 
     FrameTimer timer;
+    Uint64 nextDelivery = 0;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         if (!PollEvents(services.input, frontEnd, scene) || services.system.quitRequested())
@@ -99,6 +115,10 @@ int Run(const Options& options) {
             return 1;
         }
         frontEnd.Present();
+        if (SDL_GetTicks64() >= nextDelivery) {
+            services.notifications.DeliverDue();
+            nextDelivery = SDL_GetTicks64() + 1000;
+        }
         if (!options.headless) WaitForFrameRate(services.system, frameStart);
     }
     return 0;

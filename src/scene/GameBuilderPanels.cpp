@@ -133,7 +133,6 @@ void GameBuilder::BuildInventoryPanel() {
     stats_->eq = &panel;
     EqSystem& eq = panel.Add<EqSystem>();
     Caption(&panel, "Title", {24, 12, 400, 44}, "panel_bag", 34);
-    Caption(&panel, "BagCaption", {24, 168, 400, 28}, "bag_places", 22);
     eq.emptyImg = "slot_empty";
     eq.mapScirpt = map_;
     for (const auto& [id, prototype] : prototypes_)

@@ -80,46 +80,45 @@ void GameBuilder::BuildJourneyConfirmation() {
 }
 
 void GameBuilder::BuildFightDisplay() {
-    SceneObject& display = ui_.Rect(canvas_, "FightDisplay", {0, 0, 720, 1280});
+    // Under the HUD, so the player's own bars stay in sight, and over the world but for a strip
+    // at the bottom where the two fighters stand at the land's fight place.
+    SceneObject& display = ui_.Rect(canvas_, "FightDisplay", {0, 170, 720, 720});
     display.SetActive(false);
     Fight& f = *fight_;
     f.FightUi = &display;
-    SceneObject& top = ui_.Fill(&display, "Enemy", {0, 0, 720, 196}, palette::Panel).object();
-    f.EnyHealthBar = &ui_.Bar(&top, "Health", {24, 16, 672, 50}, palette::Health, &f.enyHPText, 28);
+    SceneObject& top = ui_.Fill(&display, "Enemy", {0, 0, 720, 240}, palette::Solid).object();
+    f.EnyHealthBar = &ui_.Bar(&top, "Health", {24, 14, 672, 56}, palette::Health, &f.enyHPText, 28);
     TextLabel** statLabels[] = {&f.enyADText, &f.enyMDText, &f.enyArmorText, &f.enyBarierText,
                                 &f.enyDodgeText};
-    const char* statKeys[] = {"stat_ad", "stat_md", "stat_armor", "stat_barrier", "stat_dodge"};
     for (int i = 0; i < 5; ++i) {
-        const Box cell{24 + (i % 3) * 228.0f, 78 + (i / 3) * 54.0f, 224, 48};
-        Caption(&top, statKeys[i], {cell.x, cell.y, 150, cell.h}, statKeys[i], 22);
-        *statLabels[i] = &ui_.Label(&top, std::string(statKeys[i]) + "Value",
-                                    {cell.x + 150, cell.y, 74, cell.h}, "", 24);
+        const Box cell{24 + (i % 2) * 348.0f, 82 + (i / 2) * 50.0f, 336, 46};
+        *statLabels[i] = &ui_.Label(&top, "Stat" + std::to_string(i), cell, "", 26);
     }
-    // Between the panels the world shows through: the two fighters at their fight place.
-    SceneObject& flashes = ui_.Rect(&display, "Flashes", {0, 196, 720, 400});
+    SceneObject& history =
+        ui_.Fill(&display, "History", {0, 240, 720, 340}, palette::Panel).object();
+    f.damageHistory = &ui_.Label(&history, "Text", {24, 14, 672, 312}, "", 24);
+    SceneObject& buttons =
+        ui_.Fill(&display, "Buttons", {0, 580, 720, 140}, palette::Solid).object();
+    f.AttackBtn = &CaptionButton(&buttons, "Attack", {16, 12, 220, 116}, "attack");
+    f.AttackBtn->onClick.Bind(f, &Fight::Attack);
+    f.EscapeBtn = &CaptionButton(&buttons, "Escape", {250, 12, 220, 116}, "escape");
+    f.EscapeBtn->onClick.Bind(f, &Fight::Escape);
+    f.RuneBtn = &CaptionButton(&buttons, "Rune", {484, 12, 220, 116}, "rune");
+    f.RuneBtn->onClick.Bind(f, &Fight::UseRune);
+
+    // Flashes over the fighters, in the strip of world below the buttons.
+    SceneObject& flashes = ui_.Rect(&display, "Flashes", {0, 720, 720, 266});
     auto flash = [&](const char* name, Box box, Color color) {
         SceneObject& o = ui_.Fill(&flashes, name, box, color, "effect_flash").object();
         o.SetActive(false);
         return &o;
     };
-    f.enyHitAni = {flash("EnemyHit", {400, 120, 200, 200}, {1, 0.2f, 0.2f, 0.45f})};
-    f.playerHitAni = {flash("PlayerHit", {120, 120, 200, 200}, {1, 0.2f, 0.2f, 0.45f})};
-    f.blockAnimationEny = {flash("EnemyBlock", {420, 40, 160, 80}, {1, 1, 1, 0.8f})};
-    f.blockAnimationPlayer = {flash("PlayerBlock", {140, 40, 160, 80}, {1, 1, 1, 0.8f})};
+    f.playerHitAni = {flash("PlayerHit", {220, 150, 136, 116}, {1, 0.2f, 0.2f, 0.45f})};
+    f.enyHitAni = {flash("EnemyHit", {412, 150, 136, 116}, {1, 0.2f, 0.2f, 0.45f})};
+    f.blockAnimationPlayer = {flash("PlayerBlock", {224, 70, 128, 64}, {1, 1, 1, 0.8f})};
+    f.blockAnimationEny = {flash("EnemyBlock", {416, 70, 128, 64}, {1, 1, 1, 0.8f})};
     f.enyCrit = {&f.enyHitAni.front()->Add<ParticleEffect>()};
     f.playerCrit = {&f.playerHitAni.front()->Add<ParticleEffect>()};
-
-    SceneObject& history =
-        ui_.Fill(&display, "History", {0, 596, 720, 420}, palette::Panel).object();
-    f.damageHistory = &ui_.Label(&history, "Text", {24, 16, 672, 390}, "", 24);
-    SceneObject& buttons =
-        ui_.Fill(&display, "Buttons", {0, 1016, 720, 264}, palette::Panel).object();
-    f.AttackBtn = &CaptionButton(&buttons, "Attack", {16, 24, 220, 120}, "attack");
-    f.AttackBtn->onClick.Bind(f, &Fight::Attack);
-    f.EscapeBtn = &CaptionButton(&buttons, "Escape", {250, 24, 220, 120}, "escape");
-    f.EscapeBtn->onClick.Bind(f, &Fight::Escape);
-    f.RuneBtn = &CaptionButton(&buttons, "Rune", {484, 24, 220, 120}, "rune");
-    f.RuneBtn->onClick.Bind(f, &Fight::UseRune);
     BuildRewardPanel(display);
     BuildTeleportPanel(display);
 }

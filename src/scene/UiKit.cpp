@@ -35,9 +35,9 @@ Button& UiKit::MakeButton(SceneObject* parent, std::string name, Box box, std::s
     Image& back = Fill(parent, std::move(name), box, color);
     Button& button = back.object().Add<Button>();
     const int size = box.h >= 90 ? 30 : 26;
-    TextLabel& label =
-        Label(&back.object(), "Caption", {8, box.h / 2 - size * 0.65f, box.w - 16, box.h},
-              std::move(text), size, TextLabel::Align::Center);
+    // A centred label is centred both ways in its rectangle.
+    TextLabel& label = Label(&back.object(), "Caption", {8, 0, box.w - 16, box.h}, std::move(text),
+                             size, TextLabel::Align::Center);
     if (caption != nullptr) *caption = &label;
     return button;
 }
@@ -46,8 +46,8 @@ Image& UiKit::Bar(SceneObject* parent, std::string name, Box box, Color color, T
                   int size) {
     Image& back = Fill(parent, std::move(name), box, palette::BarBack);
     Image& fill = Fill(&back.object(), "Fill", {0, 0, box.w, box.h}, color);
-    TextLabel& text = Label(&back.object(), "Points", {0, box.h / 2 - size * 0.65f, box.w, box.h},
-                            "", size, TextLabel::Align::Center);
+    TextLabel& text =
+        Label(&back.object(), "Points", {0, 0, box.w, box.h}, "", size, TextLabel::Align::Center);
     if (label != nullptr) *label = &text;
     return fill;
 }

@@ -1,0 +1,92 @@
+// The interface pass of the front end: widgets in hierarchy order over the world.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/FrontEnd.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+
+namespace brivell {
+namespace {
+
+constexpr Color kButtonFrame{0.23f, 0.14f, 0.07f, 0.9f};
+constexpr Color kDimmed{0.1f, 0.08f, 0.06f, 0.5f};
+constexpr float kFrameWidth = 4;
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255);
+}
+
+}  // namespace
+
+void FrontEnd::DrawInterface(SceneObject& object, const CanvasRect& parent) {
+    if (!object.activeSelf()) return;
+    Listen(object);
+    const CanvasRect area = AreaOf(object, parent);
+    if (object.tag == "actionbtn") return DrawActionButton(object, area);
+    DrawWidgets(object, area);
+}
+
+// Rises out of its own rectangle and sinks back into it.
+void FrontEnd::DrawActionButton(SceneObject& object, CanvasRect area) {
+    actionButton_ = &object;
+    Animator* animator = object.Get<Animator>();
+    if (animator == nullptr) return DrawWidgets(object, area);
+    actionMotion_.Update(*animator, frameSeconds_);
+    const float shown = actionMotion_.shown();
+    if (shown <= 0) return;
+    if (shown >= 1) return DrawWidgets(object, area);
+    const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y),
+                        static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    area.y += std::round((1 - shown) * area.h);
+    DrawWidgets(object, area);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrontEnd::DrawWidgets(const SceneObject& object, const CanvasRect& area) {
+    if (const auto* image = object.Get<Image>()) DrawImage(*image, area);
+    if (const auto* label = object.Get<TextLabel>()) labels_->Draw(*label, area);
+    for (SceneObject* child : object.children())
+        DrawInterface(*child, area);
+    if (const auto* button = object.Get<Button>(); button != nullptr && object.Get<UiRect>())
+        DrawButtonFrame(*button, object, area);
+}
+
+// Filled from the left by fillAmount; an image without a sprite is a rectangle of its colour.
+void FrontEnd::DrawImage(const Image& image, const CanvasRect& area) {
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (fill <= 0 || image.color.a <= 0) return;
+    const SDL_Rect* sprite = image.sprite.empty() ? nullptr : SpriteNamed(image.sprite);
+    if (sprite == nullptr) return Fill({area.x, area.y, area.w * fill, area.h}, image.color);
+    SDL_Rect source = *sprite;
+    source.w = std::max(1, static_cast<int>(std::round(static_cast<float>(sprite->w) * fill)));
+    const float shownWidth = area.w * static_cast<float>(source.w) / static_cast<float>(sprite->w);
+    const SDL_FRect to{area.x, area.y, shownWidth, area.h};
+    SDL_Texture* texture = sprites_->texture();
+    SDL_SetTextureColorMod(texture, Channel(image.color.r), Channel(image.color.g),
+                           Channel(image.color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(image.color.a));
+    SDL_RenderCopyF(renderer_, texture, &source, &to);
+}
+
+void FrontEnd::DrawButtonFrame(const Button& button, const SceneObject& object,
+                               const CanvasRect& area) {
+    if (verbose_ && (area.w < MinButtonSize || area.h < MinButtonSize) &&
+        warnedButtons_.insert(&button).second) {
+        std::fprintf(stderr, "brivell: the button \"%s\" is %g x %g canvas px, under %g x %g\n",
+                     object.name.c_str(), area.w, area.h, MinButtonSize, MinButtonSize);
+    }
+    if (!button.interactable) Fill(area, kDimmed);
+    const float t = kFrameWidth;
+    Fill({area.x, area.y, area.w, t}, kButtonFrame);
+    Fill({area.x, area.y + area.h - t, area.w, t}, kButtonFrame);
+    Fill({area.x, area.y + t, t, area.h - 2 * t}, kButtonFrame);
+    Fill({area.x + area.w - t, area.y + t, t, area.h - 2 * t}, kButtonFrame);
+}
+
+}  // namespace brivell

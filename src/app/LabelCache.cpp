@@ -1,0 +1,156 @@
+#include "app/LabelCache.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/RichText.h"
+
+namespace brivell {
+namespace {
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+SDL_Color OpaqueSdl(const Color& c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), 255};
+}
+
+// Alpha is applied as the texture is drawn, so a fading label is not rendered again.
+bool SameRgb(const Color& a, const Color& b) {
+    const SDL_Color x = OpaqueSdl(a), y = OpaqueSdl(b);
+    return x.r == y.r && x.g == y.g && x.b == y.b;
+}
+
+int AlignedOffset(TextLabel::Align align, int room, int width) {
+    switch (align) {
+        case TextLabel::Align::Left:
+            return 0;
+        case TextLabel::Align::Center:
+            return (room - width) / 2;
+        case TextLabel::Align::Right:
+            return room - width;
+    }
+    return 0;
+}
+
+}  // namespace
+
+LabelCache::LabelCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
+    : renderer_(renderer), fontFile_(std::move(fontFile)) {}
+
+LabelCache::~LabelCache() {
+    for (auto& [label, entry] : entries_) {
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    }
+    for (auto& [key, font] : fonts_)
+        TTF_CloseFont(font);
+}
+
+TTF_Font* LabelCache::Font(int size, bool italic) {
+    const auto key = std::make_pair(size, italic);
+    const auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), size);
+    if (font == nullptr) throw std::runtime_error("cannot open the font " + fontFile_.string());
+    if (italic) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
+    fonts_.emplace(key, font);
+    return font;
+}
+
+bool LabelCache::Matches(const Entry& entry, const TextLabel& label, int width) const {
+    return entry.text == label.text && entry.fontSize == label.fontSize && entry.width == width &&
+           entry.align == label.align && SameRgb(entry.color, label.color);
+}
+
+void LabelCache::Draw(const TextLabel& label, const CanvasRect& area) {
+    const int width = static_cast<int>(area.w);
+    auto [it, made] = entries_.try_emplace(&label);
+    Entry& entry = it->second;
+    entry.drawn = true;
+    if (made || !Matches(entry, label, width)) {
+        entry.text = label.text;
+        entry.fontSize = std::max(1, label.fontSize);
+        entry.color = label.color;
+        entry.width = width;
+        entry.align = label.align;
+        Render(entry);
+    }
+    if (entry.texture == nullptr) return;
+    const float x = area.x + static_cast<float>(AlignedOffset(entry.align, width, entry.w));
+    const float y =
+        entry.align == TextLabel::Align::Center ? area.y + (area.h - entry.h) / 2 : area.y;
+    SDL_SetTextureAlphaMod(entry.texture, Channel(label.color.a));
+    const SDL_FRect target{x, y, static_cast<float>(entry.w), static_cast<float>(entry.h)};
+    SDL_RenderCopyF(renderer_, entry.texture, nullptr, &target);
+}
+
+void LabelCache::EndFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.drawn) {
+            it->second.drawn = false;
+            ++it;
+            continue;
+        }
+        if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+        it = entries_.erase(it);
+    }
+}
+
+void LabelCache::Render(Entry& entry) {
+    ++renders_;
+    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    entry.w = entry.h = 0;
+    SDL_Surface* surface = Compose(entry);
+    if (surface == nullptr) return;
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.w = surface->w;
+    entry.h = surface->h;
+    SDL_FreeSurface(surface);
+    if (entry.texture == nullptr) return;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    // Unlike the pixel art, text scaled to a small window reads better smoothed.
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+}
+
+SDL_Surface* LabelCache::Compose(const Entry& entry) {
+    const std::vector<TextRun> runs = ParseRichText(entry.text);
+    std::string scratch;
+    const MeasureText measure = [&](std::string_view text, bool italic) {
+        scratch.assign(text);
+        int w = 0, h = 0;
+        TTF_SizeUTF8(Font(entry.fontSize, italic), scratch.c_str(), &w, &h);
+        return w;
+    };
+    const std::vector<TextLine> lines = WrapRichText(runs, entry.width, measure);
+    int width = 0;
+    for (const TextLine& line : lines)
+        width = std::max(width, line.width);
+    const int lineSkip = TTF_FontLineSkip(Font(entry.fontSize, false));
+    const int height = static_cast<int>(lines.size()) * lineSkip;
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* block =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (block == nullptr) return nullptr;
+    SDL_FillRect(block, nullptr, 0);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int left = AlignedOffset(entry.align, width, lines[i].width);
+        for (const PlacedPiece& piece : lines[i].pieces) {
+            const TextRun& run = runs[piece.run];
+            SDL_Color color = OpaqueSdl(run.hasColor ? run.color : entry.color);
+            if (run.hasColor) color.a = Channel(run.color.a);
+            SDL_Surface* text =
+                TTF_RenderUTF8_Blended(Font(entry.fontSize, run.italic), piece.text.c_str(), color);
+            if (text == nullptr) continue;
+            // Pieces sit side by side: copy them, alpha and all, rather than blend onto nothing.
+            SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_NONE);
+            SDL_Rect at{left + piece.x, static_cast<int>(i) * lineSkip, text->w, text->h};
+            SDL_BlitSurface(text, nullptr, block, &at);
+            SDL_FreeSurface(text);
+        }
+    }
+    return block;
+}
+
+}  // namespace brivell

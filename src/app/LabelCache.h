@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "app/HitTest.h"
+#include "platform/Widgets.h"
+
+namespace brivell {
+
+// Draws labels. Text is the costly part of a frame, so each label is rendered to a texture once
+// and drawn from it until its text, size, colour, width or alignment changes. Entries belong to
+// a label by its address and are dropped after a frame in which it was not drawn, so a label
+// made later at a freed address is never shown with another's texture.
+// Lines align as the label asks; a centred label is also centred from top to bottom in its
+// rectangle, the others start at its top. The colour's alpha fades the texture as it is.
+class LabelCache {
+public:
+    LabelCache(SDL_Renderer* renderer, std::filesystem::path fontFile);
+    ~LabelCache();
+    LabelCache(const LabelCache&) = delete;
+    LabelCache& operator=(const LabelCache&) = delete;
+
+    void Draw(const TextLabel& label, const CanvasRect& area);
+    void EndFrame();
+    size_t size() const { return entries_.size(); }
+    // How many times a label was rendered anew since the start.
+    int renders() const { return renders_; }
+
+private:
+    struct Entry {
+        std::string text;
+        int fontSize = 0;
+        Color color;
+        int width = 0;
+        TextLabel::Align align = TextLabel::Align::Left;
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        bool drawn = false;
+    };
+
+    bool Matches(const Entry& entry, const TextLabel& label, int width) const;
+    void Render(Entry& entry);
+    SDL_Surface* Compose(const Entry& entry);
+    TTF_Font* Font(int size, bool italic);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path fontFile_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::unordered_map<const TextLabel*, Entry> entries_;
+    int renders_ = 0;
+};
+
+}  // namespace brivell

@@ -1,0 +1,324 @@
+// The front end headless on SDL's offscreen driver: a small land and interface drawn to PNGs in
+// /tmp (frontend-*.png, to look at), taps, keys and the label cache.
+
+#include "app/FrontEnd.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "app/SdlInput.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Headless.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+
+namespace brivell {
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+class FrontEndSmokeTest : public testing::Test {
+protected:
+    HeadlessPlatform device;
+    Scene scene{device.platform()};
+    SdlInput input;
+    FrontEnd frontEnd{true, BRIVELL_SOURCE_CONTENT};
+    SceneObject* player = nullptr;
+    SceneObject* actionButton = nullptr;
+    Button* bagButton = nullptr;
+    Image* hpBar = nullptr;
+    TextLabel* hpText = nullptr;
+    int actionClicks = 0;
+    int bagClicks = 0;
+
+    void SetUp() override {
+        BuildLand();
+        BuildInterface();
+        scene.Begin();
+    }
+
+    void BuildLand() {
+        SceneObject& land = scene.Create("land0");
+        auto& map = land.Add<TileMap>();
+        map.legend = {{'g', "tile_grass"}, {'f', "tile_flowers"}, {'p', "tile_path"},
+                      {'w', "tile_water"}, {'t', "tile_tree"},    {'h', "tile_house"},
+                      {'W', "tile_wall"},  {'D', "tile_door"},    {'o', "tile_window"},
+                      {'s', "tile_sand"}};
+        map.rows = {
+            "tttttttttttppttttttttttt", "tggggggggggppggggggggggt", "tgfgggfggggppgggfgftgggt",
+            "tgghhhhggggppggghhhhgggt", "tgghhhhggggppggghhhhgggt", "tggWoDWggfgppggfWDoWgggt",
+            "tfppppppppppppppppppppgt", "tgppppppppppppppppppppgt", "tggggggggggppggggggggggt",
+            "tggfgggggggppgggssssgggt", "tggggggfgggppggswwwwsggt", "tggggggggggppggswwwwsfgt",
+            "tgtgggggfggppggswwwwsggt", "tggggggggggppgggssssgggt", "tgfggggggggppggggggggggt",
+            "tggggtgggggppgggfggggggt", "tggggggggggppggggggggggt", "tgfggggggggppggggggfgggt",
+            "tggggggggggppggggggggggt", "tggggggggggppggggggggggt", "tttttttttttppttttttttttt"};
+        auto put = [&](const char* name, const char* sprite, float x, float y) -> SceneObject& {
+            SceneObject& object = scene.Create(name, "", &land);
+            object.position = {x, y, 0};
+            object.Add<SpriteRenderer>().sprite = sprite;
+            return object;
+        };
+        player = &put("player", "player", 12, 9.5f);
+        player->tag = "Player";
+        put("worm", "creature_dzdzownica", 8.5f, 8.5f);
+        put("ant", "creature_mrowka", 15.5f, 7.5f);
+        put("beetle", "creature_zuk", 17.5f, 5.5f);
+        put("fly", "creature_mucha", 6.5f, 4.5f);
+        put("wasp", "creature_osa", 9.5f, 3.5f);
+        put("person", "person", 14.5f, 13.5f);
+        put("stall", "shop_stall", 8.5f, 13.5f);
+        put("well", "deed_well", 5.5f, 11.5f);
+        put("sign", "road_sign", 13.5f, 2.5f);
+        put("chest", "deed_chest", 3.5f, 6.5f);
+        put("wolf", "creature_wilk", 17.5f, 10.5f).Get<SpriteRenderer>()->flipX = true;
+        put("nothing", "no_such_sprite", 4.5f, 2.5f);
+    }
+
+    SceneObject& Rect(const char* name, SceneObject* parent, float x, float y, float w, float h,
+                      const char* tag = "") {
+        SceneObject& object = scene.Create(name, tag, parent);
+        auto& rect = object.Add<UiRect>();
+        rect.x = x;
+        rect.y = y;
+        rect.w = w;
+        rect.h = h;
+        return object;
+    }
+    TextLabel& Label(SceneObject& object, const char* text, int size,
+                     TextLabel::Align align = TextLabel::Align::Left) {
+        auto& label = object.Add<TextLabel>();
+        label.text = text;
+        label.fontSize = size;
+        label.color = {1, 1, 1, 1};
+        label.align = align;
+        return label;
+    }
+
+    void BuildInterface() {
+        SceneObject& hud = Rect("hud", nullptr, 0, 0, 720, 150);
+        hud.Add<Image>().color = {0.16f, 0.11f, 0.07f, 0.8f};
+        SceneObject& hp = Rect("hp", &hud, 20, 20, 300, 44);
+        hp.Add<Image>().color = {0.3f, 0.1f, 0.08f, 1};
+        SceneObject& hpFill = Rect("fill", &hp, 0, 0, 300, 44);
+        hpBar = &hpFill.Add<Image>();
+        hpBar->color = {0.85f, 0.2f, 0.16f, 1};
+        hpBar->fillAmount = 0.73f;
+        hpText = &Label(Rect("text", &hp, 0, 0, 300, 44), "73/100", 28, TextLabel::Align::Center);
+        SceneObject& energy = Rect("energy", &hud, 20, 80, 300, 44);
+        energy.Add<Image>().color = {0.25f, 0.22f, 0.08f, 1};
+        Image& energyFill = Rect("fill", &energy, 0, 0, 300, 44).Add<Image>();
+        energyFill.color = {0.95f, 0.8f, 0.2f, 1};
+        energyFill.fillAmount = 0.4f;
+        Label(Rect("text", &energy, 0, 0, 300, 44), "40/100", 28, TextLabel::Align::Center);
+        Label(Rect("level", &hud, 350, 20, 160, 44), "Lv 7", 32);
+        Rect("coin", &hud, 520, 18, 48, 48).Add<Image>().sprite = "item_coin";
+        Label(Rect("coins", &hud, 576, 20, 130, 44), "125", 32);
+        Label(Rect("rich", &hud, 350, 80, 360, 60),
+              "<color=#d4d4d4>Pokonane</color> <i>dżdżownice</i> <color=#ffd060>3/5</color>", 24);
+
+        SceneObject& action = Rect("action", nullptr, 572, 930, 128, 128, "actionbtn");
+        action.Add<Image>().color = {0.95f, 0.85f, 0.6f, 1};
+        action.Add<Button>().onClick.AddListener(nullptr, [this] { ++actionClicks; });
+        action.Add<Animator>();
+        Rect("icon", &action, 16, 16, 96, 96, "actionChild").Add<Image>().sprite = "icon_fight";
+        actionButton = &action;
+
+        SceneObject& bar = Rect("bar", nullptr, 0, 1100, 720, 180);
+        bar.Add<Image>().color = {0.16f, 0.11f, 0.07f, 0.9f};
+        const char* icons[] = {"icon_profile", "icon_bag", "icon_journey", "icon_online",
+                               "icon_settings"};
+        for (int i = 0; i < 5; ++i) {
+            SceneObject& slot = Rect("panel", &bar, 8 + 142.0f * i, 24, 136, 136);
+            slot.Add<Image>().color = {0.93f, 0.86f, 0.7f, 1};
+            Button& button = slot.Add<Button>();
+            Rect("icon", &slot, 20, 20, 96, 96).Add<Image>().sprite = icons[i];
+            if (i == 1) bagButton = &button;
+            if (i == 4) button.interactable = false;
+        }
+        bagButton->onClick.AddListener(nullptr, [this] { ++bagClicks; });
+    }
+
+    void Frame() {
+        input.BeginFrame();
+        scene.RunFrame(1.0f / 60);
+        frontEnd.Draw(scene);
+    }
+    void Tap(int x, int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        frontEnd.Handle(event, scene, input);
+        event.type = SDL_MOUSEBUTTONUP;
+        frontEnd.Handle(event, scene, input);
+    }
+    void Press(SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        input.Handle(event);
+        frontEnd.Handle(event, scene, input);
+    }
+    // Writes the frame to the file and reads it back, for the pixels to be checked.
+    void Shot(const char* file) {
+        ASSERT_TRUE(frontEnd.SaveScreenshot(file));
+        SDL_Surface* loaded = IMG_Load(file);
+        ASSERT_NE(loaded, nullptr);
+        SDL_FreeSurface(shot);
+        shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+    Pixel At(int x, int y) const {
+        const Uint8* p = static_cast<Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    void TearDown() override { SDL_FreeSurface(shot); }
+
+    SDL_Surface* shot = nullptr;
+};
+
+TEST_F(FrontEndSmokeTest, DrawsTheLandAroundThePlayerThenTheInterface) {
+    Frame();
+    Shot("/tmp/frontend-world.png");
+    // The player's sprite is centred on his position: its pixel (6, 9) is his green tunic.
+    const Camera& camera = frontEnd.camera();
+    const int left = static_cast<int>(camera.CanvasX(12)) - 32;
+    const int top = static_cast<int>(camera.CanvasY(9.5f)) - 32;
+    const Pixel tunic = At(left + 6 * 4 + 2, top + 9 * 4 + 2);
+    EXPECT_EQ(tunic.r, 0x3f);
+    EXPECT_EQ(tunic.g, 0x8f);
+    EXPECT_EQ(tunic.b, 0x4c);
+    // The health bar is filled to 73 % of its 300 px: red at 200 px, its dark back at 260.
+    EXPECT_GT(At(20 + 200, 24).r, 180);
+    EXPECT_LT(At(20 + 260, 24).r, 100);
+    // The action button starts sunk: its rectangle shows the land.
+    const Pixel underAction = At(580, 1050);
+    EXPECT_FALSE(underAction.r > 200 && underAction.g > 190 && underAction.b > 130);
+}
+
+TEST_F(FrontEndSmokeTest, TheCameraStopsAtTheLandsEdge) {
+    player->position = {1.5f, 1.5f, 0};
+    Frame();
+    Shot("/tmp/frontend-corner.png");
+    // The land's left edge (x 0) is at the canvas's left edge, its bottom (y 0) at the bottom.
+    EXPECT_FLOAT_EQ(frontEnd.camera().CanvasX(0), 0);
+    EXPECT_FLOAT_EQ(frontEnd.camera().CanvasY(0), 1280);
+}
+
+TEST_F(FrontEndSmokeTest, TapsClickTheButtonUnderThemAndNotDisabledOnes) {
+    Frame();
+    Tap(8 + 142 + 60, 1100 + 24 + 60);  // the bag's icon, over the bag button
+    EXPECT_EQ(bagClicks, 1);
+    Tap(8 + 142 * 4 + 60, 1100 + 24 + 60);  // the settings button is not interactable
+    Tap(100, 1110);                         // the bar's backdrop
+    EXPECT_EQ(bagClicks, 1);
+    EXPECT_FALSE(input.HasWalkTarget());
+}
+
+TEST_F(FrontEndSmokeTest, ATapOnTheGroundWalksThePlayerThere) {
+    Frame();
+    const Camera& camera = frontEnd.camera();
+    Tap(static_cast<int>(camera.CanvasX(14)), static_cast<int>(camera.CanvasY(9.5f)));
+    ASSERT_TRUE(input.HasWalkTarget());
+    const Vec3 direction = input.WalkDirection();
+    EXPECT_NEAR(direction.x, 1, 1e-4);
+    EXPECT_NEAR(direction.y, 0, 1e-4);
+}
+
+TEST_F(FrontEndSmokeTest, TheActionButtonRisesOnUpAndThenTakesKeysAndTaps) {
+    Frame();
+    Press(SDLK_SPACE);
+    Tap(636, 994);  // its rectangle while sunk is ground
+    EXPECT_EQ(actionClicks, 0);
+    EXPECT_TRUE(input.HasWalkTarget());
+
+    actionButton->Get<Animator>()->SetTrigger("up");
+    Frame();
+    Shot("/tmp/frontend-action-rising.png");
+    EXPECT_TRUE(frontEnd.actionButtonRaised());
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    Shot("/tmp/frontend-action.png");
+    EXPECT_GT(At(580, 1050).r, 200);
+    Press(SDLK_SPACE);
+    Press(SDLK_e);
+    Press(SDLK_RETURN);
+    Tap(636, 994);
+    EXPECT_EQ(actionClicks, 4);
+
+    actionButton->Get<Animator>()->SetTrigger("down");
+    Frame();
+    EXPECT_FALSE(frontEnd.actionButtonRaised());
+    Press(SDLK_SPACE);
+    EXPECT_EQ(actionClicks, 4);
+}
+
+TEST_F(FrontEndSmokeTest, LabelsRenderOnlyWhenTheirTextChangesAndGoWithTheirLabel) {
+    Frame();
+    const int first = frontEnd.labels().renders();
+    const size_t labels = frontEnd.labels().size();
+    Frame();
+    Frame();
+    EXPECT_EQ(frontEnd.labels().renders(), first);
+
+    hpText->text = "72/100";
+    hpBar->fillAmount = 0.72f;
+    Frame();
+    EXPECT_EQ(frontEnd.labels().renders(), first + 1);
+    hpText->color.a = 0.5f;  // fading needs no new texture
+    Frame();
+    EXPECT_EQ(frontEnd.labels().renders(), first + 1);
+
+    scene.Destroy(hpText->object());
+    Frame();
+    Frame();
+    EXPECT_EQ(frontEnd.labels().size(), labels - 1);
+}
+
+TEST_F(FrontEndSmokeTest, TheGroundIsComposedOnceAndAgainWhenItsTilesChange) {
+    Frame();
+    player->position.x += 0.37f;
+    Frame();
+    EXPECT_EQ(frontEnd.ground().compositions(), 1);
+    // Row 11 from the top, column 16, is water: at world (16, 9).
+    const Camera& camera = frontEnd.camera();
+    const int x = static_cast<int>(camera.CanvasX(16.5f)),
+              y = static_cast<int>(camera.CanvasY(9.5f));
+    Shot("/tmp/frontend-ground.png");
+    EXPECT_GT(At(x, y).b, 150);
+
+    TileMap* map = scene.FindByPath("land0")->Get<TileMap>();
+    map->rows[11][16] = 'g';
+    Frame();
+    EXPECT_EQ(frontEnd.ground().compositions(), 2);
+    Shot("/tmp/frontend-ground.png");
+    EXPECT_LT(At(x, y).b, 150);
+}
+
+TEST_F(FrontEndSmokeTest, TapsOnAScaledWindowLandOnTheCanvas) {
+    SDL_Window* window = SDL_GetWindowFromID(frontEnd.windowId());
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 360, 640);  // half the canvas
+    Frame();
+    // SDL maps a pushed event's position in place: each push gets the window position anew.
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = frontEnd.windowId();
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = (8 + 142 + 60) / 2;
+        event.button.y = (1100 + 24 + 60) / 2;
+        SDL_PushEvent(&event);
+    }
+    SDL_Event polled;
+    while (SDL_PollEvent(&polled))
+        frontEnd.Handle(polled, scene, input);
+    EXPECT_EQ(bagClicks, 1);
+}
+
+}  // namespace
+}  // namespace brivell
