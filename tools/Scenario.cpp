@@ -145,9 +145,15 @@ bool Scenario::Step(const std::string& line) {
     return false;
 }
 
+// The wall clock runs with the frames, as it does for a player.
 void Scenario::Frames(int count) {
     for (int i = 0; i < count; ++i)
-        game_->RunFrame(kFrame);
+        RunFrame();
+}
+
+void Scenario::RunFrame() {
+    device_.clock.Advance(kFrame);
+    game_->RunFrame(kFrame);
 }
 
 bool Scenario::WalkTo(float x, float y) {
@@ -159,7 +165,7 @@ bool Scenario::WalkTo(float x, float y) {
             return true;
         }
         device_.input.walkDirection = {dx / distance, dy / distance, 0};
-        game_->RunFrame(kFrame);
+        RunFrame();
     }
     device_.input.walkDirection = {};
     out_ << "could not walk to " << x << " " << y << "; stopped at " << player_->position.x << " "
@@ -175,7 +181,7 @@ bool Scenario::Fight() {
     }
     for (int frame = 0; frame < kMaxFightFrames && fight.isInFight; ++frame) {
         if (fight.AttackBtn->interactable && fight.AttackBtn->IsActive()) fight.AttackBtn->Click();
-        game_->RunFrame(kFrame);
+        RunFrame();
     }
     if (fight.isInFight) out_ << "the fight did not end\n";
     return !fight.isInFight;
@@ -189,7 +195,7 @@ bool Scenario::Click(const std::string& path) {
         return false;
     }
     button->Click();
-    game_->RunFrame(kFrame);
+    RunFrame();
     return true;
 }
 

@@ -9,7 +9,7 @@
 //   fight               tap Attack whenever it can be tapped, until the fight is over
 //   frames N            run N frames of 1/60 s
 //   wait SECONDS        run frames for that long
-//   clock SECONDS       move the wall clock forward
+//   clock SECONDS       move the wall clock forward (it also runs with the frames)
 //   draws V...          queue the next random draws
 //   droprate TAG P      every creature with TAG drops each of its items with chance P percent
 //   set FIELD V         change hp, energy, coins or xp of the player
@@ -44,6 +44,7 @@ public:
 
 private:
     void Frames(int count);
+    void RunFrame();
     bool WalkTo(float x, float y);
     bool Fight();
     bool Click(const std::string& path);

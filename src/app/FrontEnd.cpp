@@ -119,8 +119,10 @@ void FrontEnd::Draw(Scene& scene) {
     player_ = nullptr;
     worldSprites_.clear();
     uiRoots_.clear();
+    grounds_.clear();
     for (SceneObject* root : scene.roots())
         Collect(*root);
+    ChooseGround();
 
     SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderClear(renderer_);
@@ -140,18 +142,29 @@ void FrontEnd::Collect(SceneObject& object) {
         return;
     }
     Listen(object);
-    if (ground_ == nullptr) {
-        if (const auto* map = object.Get<TileMap>()) {
-            ground_ = map;
-            groundOrigin_ = object.position;
-        }
-    }
+    if (const auto* map = object.Get<TileMap>()) grounds_.push_back({map, object.position});
     if (player_ == nullptr && object.tag == "Player") player_ = &object;
     if (const auto* sprite = object.Get<SpriteRenderer>();
         sprite != nullptr && !sprite->sprite.empty())
         worldSprites_.push_back({sprite, &object, worldSprites_.size()});
     for (SceneObject* child : object.children())
         Collect(*child);
+}
+
+// Every land's ground stands in the world at once; the one under the player is drawn.
+void FrontEnd::ChooseGround() {
+    for (const auto& [map, origin] : grounds_) {
+        const GroundExtent e = ExtentOf(*map, origin);
+        const bool under = player_ != nullptr && player_->position.x >= e.left &&
+                           player_->position.x <= e.left + e.width &&
+                           player_->position.y >= e.bottom &&
+                           player_->position.y <= e.bottom + e.height;
+        if (ground_ == nullptr || under) {
+            ground_ = map;
+            groundOrigin_ = origin;
+        }
+        if (under) return;
+    }
 }
 
 void FrontEnd::Listen(const SceneObject& object) {

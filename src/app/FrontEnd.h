@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "app/SoundRequests.h"
 #include "app/SpriteAtlas.h"
 #include "platform/Values.h"
+#include "platform/Widgets.h"
 
 namespace brivell {
 
@@ -75,6 +77,8 @@ private:
     };
 
     void Collect(SceneObject& object);
+    void ChooseGround();
+    void DrawDropdown(const Dropdown& dropdown, const CanvasRect& area);
     void Listen(const SceneObject& object);
     void DrawWorld();
     void DrawWorldSprite(const WorldSprite& sprite);
@@ -103,6 +107,8 @@ private:
     // Gathered anew each frame; the vectors keep their room.
     const TileMap* ground_ = nullptr;
     Vec3 groundOrigin_;
+    std::vector<std::pair<const TileMap*, Vec3>> grounds_;  // reused every frame
+    std::unordered_map<const Dropdown*, TextLabel> dropdownLabels_;
     const SceneObject* player_ = nullptr;
     SceneObject* actionButton_ = nullptr;
     std::vector<WorldSprite> worldSprites_;

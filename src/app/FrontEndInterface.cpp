@@ -51,10 +51,23 @@ void FrontEnd::DrawActionButton(SceneObject& object, CanvasRect area) {
 void FrontEnd::DrawWidgets(const SceneObject& object, const CanvasRect& area) {
     if (const auto* image = object.Get<Image>()) DrawImage(*image, area);
     if (const auto* label = object.Get<TextLabel>()) labels_->Draw(*label, area);
+    if (const auto* dropdown = object.Get<Dropdown>()) DrawDropdown(*dropdown, area);
     for (SceneObject* child : object.children())
         DrawInterface(*child, area);
     if (const auto* button = object.Get<Button>(); button != nullptr && object.Get<UiRect>())
         DrawButtonFrame(*button, object, area);
+}
+
+// A drop-down shows its chosen option; the scene's buttons step through the others.
+void FrontEnd::DrawDropdown(const Dropdown& dropdown, const CanvasRect& area) {
+    TextLabel& label = dropdownLabels_[&dropdown];
+    const bool valid =
+        dropdown.value >= 0 && dropdown.value < static_cast<int>(dropdown.options.size());
+    label.text = valid ? dropdown.options[dropdown.value] : "";
+    label.fontSize = 28;
+    label.color = {0.97f, 0.93f, 0.84f, 1};
+    label.align = TextLabel::Align::Center;
+    labels_->Draw(label, area);
 }
 
 // Filled from the left by fillAmount; an image without a sprite is a rectangle of its colour.

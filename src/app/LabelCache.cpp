@@ -81,8 +81,13 @@ void LabelCache::Draw(const TextLabel& label, const CanvasRect& area) {
     const float y =
         entry.align == TextLabel::Align::Center ? area.y + (area.h - entry.h) / 2 : area.y;
     SDL_SetTextureAlphaMod(entry.texture, Channel(label.color.a));
-    const SDL_FRect target{x, y, static_cast<float>(entry.w), static_cast<float>(entry.h)};
-    SDL_RenderCopyF(renderer_, entry.texture, nullptr, &target);
+    // Text that runs past the bottom of its rectangle (a long fight history) is cut there.
+    const int shown = entry.align == TextLabel::Align::Center
+                          ? entry.h
+                          : std::min(entry.h, std::max(0, static_cast<int>(area.h)));
+    const SDL_Rect source{0, 0, entry.w, shown};
+    const SDL_FRect target{x, y, static_cast<float>(entry.w), static_cast<float>(shown)};
+    SDL_RenderCopyF(renderer_, entry.texture, &source, &target);
 }
 
 void LabelCache::EndFrame() {

@@ -19,9 +19,9 @@ constexpr float kPlace = 96;                // an inventory place: a tap target 
 
 // The seven equipment places in one row, then the 40 bag places, five to a row.
 Box PlaceBox(int place) {
-    if (place <= EqSystem::LastEquipmentPlace) return {12 + place * 100.0f, 70, kPlace, kPlace};
+    if (place <= EqSystem::LastEquipmentPlace) return {12 + place * 100.0f, 62, kPlace, kPlace};
     const int bag = place - EqSystem::LastEquipmentPlace - 1;
-    return {12 + (bag % 5) * 140.0f, 196 + (bag / 5) * 100.0f, 136, kPlace};
+    return {12 + (bag % 5) * 140.0f, 172 + (bag / 5) * 98.0f, 136, kPlace};
 }
 
 const char* const kPlaceSprites[7] = {"slot_head", "slot_body", "slot_weapon", "slot_shield",
@@ -49,7 +49,7 @@ void GameBuilder::BuildHud() {
     s.miniEXPbar = &ui_.Bar(&hud, "XpBar", {16, 70, 470, 30}, palette::Experience);
     Caption(&hud, "LevelCaption", {500, 66, 100, 40}, "level_short", 28, TextLabel::Align::Right);
     s.playerLevelMini = &ui_.Label(&hud, "Level", {606, 66, 100, 40}, "", 28);
-    ui_.Fill(&hud, "CoinIcon", {16, 112, 44, 44}, palette::Experience, "icon_coin");
+    ui_.Fill(&hud, "CoinIcon", {16, 112, 44, 44}, {1, 1, 1, 1}, "icon_coin");
     s.coins_text = &ui_.Label(&hud, "Coins", {68, 116, 200, 44}, "", 28);
 
     SceneObject& boost =
@@ -63,12 +63,11 @@ void GameBuilder::BuildHud() {
     timers_->EnergyRestGOInfo = &rest;
     timers_->EnergyRestText =
         &ui_.Label(&rest, "Text", {8, 10, 188, 40}, "", 24, TextLabel::Align::Right);
-    ui_.Fill(&rest, "Icon", {6, 6, 38, 38}, palette::Energy, "icon_energy");
+    ui_.Fill(&rest, "Icon", {6, 6, 38, 38}, {1, 1, 1, 1}, "icon_energy");
 }
 
 void GameBuilder::BuildActionButton() {
-    Image& back =
-        ui_.Fill(canvas_, "ActionButton", {556, 972, 148, 148}, palette::Button, "button_round");
+    Image& back = ui_.Fill(canvas_, "ActionButton", {556, 972, 148, 148}, palette::Button);
     back.object().tag = "actionbtn";
     back.object().Add<Button>();
     back.object().Add<Animator>().SetTrigger("down");

@@ -95,7 +95,7 @@ void GameBuilder::BuildFightDisplay() {
         *statLabels[i] = &ui_.Label(&top, "Stat" + std::to_string(i), cell, "", 26);
     }
     SceneObject& history =
-        ui_.Fill(&display, "History", {0, 240, 720, 340}, palette::Panel).object();
+        ui_.Fill(&display, "History", {0, 240, 720, 340}, palette::Solid).object();
     f.damageHistory = &ui_.Label(&history, "Text", {24, 14, 672, 312}, "", 24);
     SceneObject& buttons =
         ui_.Fill(&display, "Buttons", {0, 580, 720, 140}, palette::Solid).object();
@@ -109,7 +109,7 @@ void GameBuilder::BuildFightDisplay() {
     // Flashes over the fighters, in the strip of world below the buttons.
     SceneObject& flashes = ui_.Rect(&display, "Flashes", {0, 720, 720, 266});
     auto flash = [&](const char* name, Box box, Color color) {
-        SceneObject& o = ui_.Fill(&flashes, name, box, color, "effect_flash").object();
+        SceneObject& o = ui_.Fill(&flashes, name, box, color).object();
         o.SetActive(false);
         return &o;
     };
@@ -149,9 +149,8 @@ void GameBuilder::BuildTeleportPanel(SceneObject&) {
 }
 
 void GameBuilder::BuildTimedScreens() {
-    SceneObject& rain = ui_.Fill(canvas_, "RainFilter", {0, 0, 720, 1280},
-                                 {0.35f, 0.45f, 0.6f, 0.25f}, "effect_rain")
-                            .object();
+    SceneObject& rain =
+        ui_.Fill(canvas_, "RainFilter", {0, 0, 720, 1280}, {0.35f, 0.45f, 0.6f, 0.25f}).object();
     rain.SetActive(false);
     timers_->rainFilter = &rain;
 

@@ -18,7 +18,7 @@ struct Box {
 namespace palette {
 inline constexpr Color Panel{0.13f, 0.11f, 0.09f, 0.92f};
 inline constexpr Color Solid{0.13f, 0.11f, 0.09f, 1};
-inline constexpr Color PanelLight{0.27f, 0.22f, 0.17f, 0.95f};
+inline constexpr Color PanelLight{0.27f, 0.22f, 0.17f, 1};
 inline constexpr Color Button{0.55f, 0.36f, 0.18f, 1};
 inline constexpr Color Text{0.97f, 0.93f, 0.84f, 1};
 inline constexpr Color Dim{0.75f, 0.70f, 0.62f, 1};

@@ -82,6 +82,8 @@ void TimeCountingSystem::Travel(SceneObject* place, int TimeInSec) {
     DP_podroz = Now();
     DK_podroz = DP_podroz.AddSeconds(TimeInSec);
     inTravel->SetActive(true);
+    // The screen's first drawn frame already shows the whole journey, not an old reading.
+    RefreshTimeLabels(DP_podroz);
     isDone = false;
     // The land being left: the destination becomes current right after.
     MarkKnown(CurrentWorld);
@@ -107,6 +109,7 @@ void TimeCountingSystem::Killed(int TimeInSec) {
     DP_dead = Now();
     DK_dead = DP_dead.AddSeconds(TimeInSec);
     DeadPanel->SetActive(true);
+    RefreshTimeLabels(DP_dead);
     isAlive = false;
     RequestSave();
     Schedule(DeathNotification, DK_dead);
