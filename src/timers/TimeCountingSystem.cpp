@@ -83,7 +83,7 @@ void TimeCountingSystem::Travel(SceneObject* place, int TimeInSec) {
     DK_podroz = DP_podroz.AddSeconds(TimeInSec);
     inTravel->SetActive(true);
     // The screen's first drawn frame already shows the whole journey, not an old reading.
-    RefreshTimeLabels(DP_podroz);
+    ShowTimeLeft(*timeLeft, Texts().GetText(TimeLeftPrefixText), DP_podroz, DK_podroz);
     isDone = false;
     // The land being left: the destination becomes current right after.
     MarkKnown(CurrentWorld);
@@ -109,7 +109,7 @@ void TimeCountingSystem::Killed(int TimeInSec) {
     DP_dead = Now();
     DK_dead = DP_dead.AddSeconds(TimeInSec);
     DeadPanel->SetActive(true);
-    RefreshTimeLabels(DP_dead);
+    ShowTimeLeft(*timeToRessurect, Texts().GetText(TimeLeftPrefixText), DP_dead, DK_dead);
     isAlive = false;
     RequestSave();
     Schedule(DeathNotification, DK_dead);

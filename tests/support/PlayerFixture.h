@@ -75,6 +75,7 @@ private:
         map.Add<MapSizeSystem>().knownPlaces.assign(6, 0);
         timers.mapSystem = &map;
         timers.DeadPanel = &scene.Create("dead panel", "", &ui);
+        timers.timeToRessurect = &timers.DeadPanel->Add<TextLabel>();
         timers.isEnergyRestDone = true;
         timers.isAlive = true;
         timers.isDone = true;
