@@ -27,6 +27,7 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
     if (op == "==") return actual == expected;
     if (op == "!=") return actual != expected;
     if (op == "has") return actual.find(expected) != std::string::npos;
+    if (op == "!has") return actual.find(expected) == std::string::npos;
     const auto a = ParseRecordFloat(actual), e = ParseRecordFloat(expected);
     if (!a || !e) return false;
     if (op == "<") return *a < *e;

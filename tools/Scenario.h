@@ -15,7 +15,7 @@
 //   set FIELD V         change hp, energy, coins or xp of the player
 //   screenshot FILE     draw the frame and write it as a PNG (when the runner can draw)
 //   print FIELD         write the field's value
-//   expect FIELD OP V   stop with an error unless FIELD OP V holds (OP: == != < <= > >= has)
+//   expect FIELD OP V   stop with an error unless FIELD OP V holds (OP: == != < <= > >= has !has)
 //
 // Fields: hp, energy, level, xp, coins, x, y, world, infight, bag (the inventory entries),
 // label:PATH (a label's text), shown:PATH (1 when the object is shown).
