@@ -98,9 +98,10 @@ int Run(const Options& options) {
     }
     DesktopServices services(options);
     if (options.language) services.prefs.SetInt("language", *options.language);
-    FrontEnd frontEnd(options.headless, ContentDirOf(options), options.verbose);
+    // The world first: broken content stops the program before a window opens.
     const std::unique_ptr<Scene> game = MakeGame(services.platform, ContentDirOf(options));
     Scene& scene = *game;
+    FrontEnd frontEnd(options.headless, ContentDirOf(options), options.verbose);
 
     FrameTimer timer;
     Uint64 nextDelivery = 0;
