@@ -72,9 +72,15 @@ double TimeSpan::TotalSeconds() const {
 std::string TimeSpan::ClockText() const {
     const uint64_t size = ticks < 0 ? 0 - static_cast<uint64_t>(ticks) : ticks;
     const uint64_t seconds = size / DateTime::TicksPerSecond;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02u:%02u:%02u", static_cast<unsigned>(seconds / 3600 % 24),
-                  static_cast<unsigned>(seconds / 60 % 60), static_cast<unsigned>(seconds % 60));
+    // Written digit by digit: the remaining-time labels ask for this every frame.
+    const unsigned parts[3] = {static_cast<unsigned>(seconds / 3600 % 24),
+                               static_cast<unsigned>(seconds / 60 % 60),
+                               static_cast<unsigned>(seconds % 60)};
+    std::string text = "00:00:00";
+    for (int i = 0; i < 3; ++i) {
+        text[i * 3] = static_cast<char>('0' + parts[i] / 10);
+        text[i * 3 + 1] = static_cast<char>('0' + parts[i] % 10);
+    }
     return text;
 }
 

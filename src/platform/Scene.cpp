@@ -107,6 +107,7 @@ void Scene::Destroy(SceneObject& object) {
 
 void Scene::Register(Component& component) {
     components_.push_back(&component);
+    startsPending_ = true;
     frameTicks_.push_back(&component);
     physicsTicks_.push_back(&component);
     unstarted_.push_back(&component);
@@ -161,6 +162,8 @@ void Scene::RunTicks(std::vector<Component*>& ticks, void (Component::*tick)(),
 }
 
 void Scene::StartPending() {
+    if (!startsPending_) return;
+    startsPending_ = false;
     for (size_t i = 0; i < unstarted_.size(); ++i) {
         Component* c = unstarted_[i];
         if (c == nullptr) continue;
@@ -191,6 +194,10 @@ void Scene::Track(Component& owner, Routine::Handle handle) {
         return;
     }
     routines_.push_back({handle, &owner, time + handle.promise().waitSeconds, frameCount, false});
+}
+
+void Scene::NoteShown() {
+    startsPending_ = true;
 }
 
 void Scene::DropRoutinesOfHidden() {

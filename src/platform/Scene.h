@@ -70,6 +70,7 @@ private:
     void StartRoutine(Component& owner, Routine routine);
     void Track(Component& owner, Routine::Handle handle);
     void DropRoutinesOfHidden();
+    void NoteShown();
     void RunRoutines();
     void CompactRoutines();
     void StartPending();
@@ -99,6 +100,8 @@ private:
     std::vector<Collider2D*> bodies_;    // reused every physics step
     std::vector<SceneObject*> toDestroy_;
     double physicsAccumulator_ = 0;
+    // Something may start: a component was added or an object shown since the last look.
+    bool startsPending_ = false;
     bool begun_ = false;
 };
 

@@ -15,7 +15,11 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     UpdateActiveInHierarchy();
-    if (!active) scene_->DropRoutinesOfHidden();
+    if (active) {
+        scene_->NoteShown();
+    } else {
+        scene_->DropRoutinesOfHidden();
+    }
 }
 
 void SceneObject::UpdateActiveInHierarchy() {
