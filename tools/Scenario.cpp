@@ -82,6 +82,12 @@ bool Scenario::Step(const std::string& line) {
         return Click(path);
     }
     if (verb == "fight") return Fight();
+    if (verb == "back") {
+        device_.input.backPressed = true;
+        RunFrame();
+        device_.input.backPressed = false;
+        return true;
+    }
     if (verb == "frames") {
         int count = 0;
         words >> count;
@@ -231,6 +237,7 @@ std::string Scenario::Field(const std::string& name) const {
     if (name == "x") return RecordFloatText(player_->position.x);
     if (name == "y") return RecordFloatText(player_->position.y);
     const SceneObject& controller = *game_->FindWithTag("controller");
+    if (name == "quit") return device_.system.quitRequested ? "1" : "0";
     if (name == "world") return NumberText(controller.Get<TimeCountingSystem>()->CurrentWorld);
     if (name == "infight") {
         return game_->FindWithTag("enymieBattle")->Get<brivell::Fight>()->isInFight ? "1" : "0";

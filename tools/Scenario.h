@@ -7,6 +7,7 @@
 //   press               tap the action button
 //   click PATH          tap the button at PATH (e.g. Canvas/PanelButtons/panel_bag)
 //   fight               tap Attack whenever it can be tapped, until the fight is over
+//   back                the back key
 //   frames N            run N frames of 1/60 s
 //   wait SECONDS        run frames for that long
 //   clock SECONDS       move the wall clock forward (it also runs with the frames)
@@ -17,7 +18,7 @@
 //   print FIELD         write the field's value
 //   expect FIELD OP V   stop with an error unless FIELD OP V holds (OP: == != < <= > >= has !has)
 //
-// Fields: hp, energy, level, xp, coins, x, y, world, infight, bag (the inventory entries),
+// Fields: hp, energy, level, xp, coins, x, y, world, infight, quit, bag (the inventory entries),
 // label:PATH (a label's text), shown:PATH (1 when the object is shown).
 
 #include <filesystem>
