@@ -231,15 +231,15 @@ void GameBuilder::BuildPlayer() {
 }
 
 void GameBuilder::BuildFightObject() {
-    fightObject_ = &scene_.Create("Fight", "enymieBattle");
-    fightObject_->Add<SpriteRenderer>();
-    fight_ = &fightObject_->Add<Fight>();
+    SceneObject& fightObject = scene_.Create("Fight", "enymieBattle");
+    fightObject.Add<SpriteRenderer>();
+    fight_ = &fightObject.Add<Fight>();
     fight_->enyPlacesById = fightCreaturePlaces_;
     fight_->playerPlaceById = fightPlayerPlaces_;
     fight_->placesForEachLand = arrivals_;
     fight_->hitSounds = {"hit", "hit2"};
     fight_->blockSound = "dodge";
-    fight_->SFXsource = &fightObject_->Add<SoundSource>();
+    fight_->SFXsource = &fightObject.Add<SoundSource>();
 }
 
 }  // namespace brivell

@@ -52,8 +52,8 @@ private:
     void BuildEmptyMainPanels();
     void BuildJourneyConfirmation();
     void BuildFightDisplay();
-    void BuildRewardPanel(SceneObject& display);
-    void BuildTeleportPanel(SceneObject& display);
+    void BuildRewardPanel();
+    void BuildTeleportPanel();
     void BuildTimedScreens();
     void BuildNotices();
 
@@ -76,10 +76,8 @@ private:
     SceneObject* controller_ = nullptr;
     SceneObject* canvas_ = nullptr;
     SceneObject* player_ = nullptr;
-    SceneObject* fightObject_ = nullptr;
     SceneObject* map_ = nullptr;
     SceneObject* inventory_ = nullptr;
-    SceneObject* journeyConfirmation_ = nullptr;
     SettingsSystem* settings_ = nullptr;
     TimeCountingSystem* timers_ = nullptr;
     MissionSystem* missions_ = nullptr;

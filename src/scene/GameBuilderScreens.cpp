@@ -66,7 +66,6 @@ Button& GameBuilder::CaptionButton(SceneObject* parent, std::string name, Box bo
 
 void GameBuilder::BuildJourneyConfirmation() {
     SceneObject& panel = PopUp("JourneyConfirmation", {60, 420, 600, 380});
-    journeyConfirmation_ = &panel;
     auto& preparations = panel.Add<TravelPreparations>();
     Caption(&panel, "Question", {30, 40, 540, 120}, "journey_question", 32,
             TextLabel::Align::Center);
@@ -119,11 +118,11 @@ void GameBuilder::BuildFightDisplay() {
     f.blockAnimationEny = {flash("EnemyBlock", {416, 70, 128, 64}, {1, 1, 1, 0.8f})};
     f.enyCrit = {&f.enyHitAni.front()->Add<ParticleEffect>()};
     f.playerCrit = {&f.playerHitAni.front()->Add<ParticleEffect>()};
-    BuildRewardPanel(display);
-    BuildTeleportPanel(display);
+    BuildRewardPanel();
+    BuildTeleportPanel();
 }
 
-void GameBuilder::BuildRewardPanel(SceneObject&) {
+void GameBuilder::BuildRewardPanel() {
     SceneObject& panel = PopUp("Rewards", {60, 300, 600, 640});
     fight_->rewards = &panel;
     Caption(&panel, "Title", {30, 24, 540, 50}, "victory", 36, TextLabel::Align::Center);
@@ -132,7 +131,7 @@ void GameBuilder::BuildRewardPanel(SceneObject&) {
         .onClick.Bind(*panel.Get<PanelSwitch>(), &PanelSwitch::Hide);
 }
 
-void GameBuilder::BuildTeleportPanel(SceneObject&) {
+void GameBuilder::BuildTeleportPanel() {
     SceneObject& panel = PopUp("Teleport", {60, 360, 600, 500});
     fight_->TeleportPanel = &panel;
     Caption(&panel, "Question", {30, 30, 540, 80}, "teleport_question", 32,
