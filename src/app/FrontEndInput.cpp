@@ -1,7 +1,10 @@
-// Taps and keys of the front end: buttons, the action button, walking to a tapped spot.
+// Taps and keys of the front end: buttons, the action button (the attack in a fight), walking
+// to a tapped spot.
 
 #include "app/FrontEnd.h"
+
 #include "app/SdlInput.h"
+#include "combat/Fight.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Scene.h"
@@ -57,6 +60,16 @@ void FrontEnd::TapUp(float x, float y, Scene& scene) {
 }
 
 void FrontEnd::PressActionButton(Scene& scene) {
+    // In a fight the same keys strike: the attack button is the action of that moment.
+    const SceneObject* fightObject = scene.FindWithTag("enymieBattle");
+    const Fight* fight = fightObject != nullptr ? fightObject->Get<Fight>() : nullptr;
+    if (fight != nullptr && fight->isInFight && fight->AttackBtn != nullptr) {
+        if (fight->AttackBtn->interactable && fight->AttackBtn->IsActive()) {
+            audio_->Play("click", masterVolume_);
+            fight->AttackBtn->Click();
+        }
+        return;
+    }
     SceneObject* button = scene.FindWithTag("actionbtn");
     if (button == nullptr || button != actionButton_ || SunkActionButton() != nullptr) return;
     if (Button* press = button->Get<Button>(); press != nullptr && press->interactable) {

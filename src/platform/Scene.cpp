@@ -23,8 +23,9 @@ bool Usable(const Collider2D* c) {
 Scene::Scene(Platform& platform) : platform(platform) {}
 
 Scene::~Scene() {
-    for (RunningRoutine& r : routines_)
-        r.handle.destroy();
+    for (RunningRoutine& r : routines_) {
+        if (r.handle) r.handle.destroy();
+    }
     routines_.clear();
     objects_.clear();
 }
@@ -200,9 +201,16 @@ void Scene::NoteShown() {
     startsPending_ = true;
 }
 
+// A hidden object's routines end at once, their locals with them; only the one running right now
+// ends when it next suspends.
 void Scene::DropRoutinesOfHidden() {
     for (RunningRoutine& r : routines_) {
-        if (!r.owner->IsActive()) r.dropped = true;
+        if (r.dropped || r.owner->IsActive()) continue;
+        r.dropped = true;
+        if (r.handle != resuming_) {
+            r.handle.destroy();
+            r.handle = {};
+        }
     }
 }
 
@@ -213,7 +221,9 @@ void Scene::RunRoutines() {
             continue;
         }
         const Routine::Handle handle = routines_[i].handle;
+        resuming_ = handle;
         handle.resume();
+        resuming_ = {};
         // Resuming may have started routines and grown the list: index again.
         RunningRoutine& r = routines_[i];
         if (handle.done()) {
@@ -228,7 +238,7 @@ void Scene::RunRoutines() {
 
 void Scene::CompactRoutines() {
     std::erase_if(routines_, [](RunningRoutine& r) {
-        if (r.dropped) r.handle.destroy();
+        if (r.dropped && r.handle) r.handle.destroy();
         return r.dropped;
     });
 }

@@ -95,6 +95,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Button*> buttons_;
     std::vector<RunningRoutine> routines_;
+    Routine::Handle resuming_;  // the routine running right now, if any
     std::vector<ZonePair> occupied_;
     std::vector<ZonePair> overlapping_;  // reused every physics step
     std::vector<Collider2D*> bodies_;    // reused every physics step

@@ -9,6 +9,7 @@
 #include "scene/GameBuilder.h"
 #include "shell/UiController.h"
 #include "timers/TimeCountingSystem.h"
+#include "world/ActiveFalse_timer.h"
 #include "world/OnTriggerAction.h"
 #include "world/TravelPreparations.h"
 
@@ -110,6 +111,8 @@ void GameBuilder::BuildFightDisplay() {
     auto flash = [&](const char* name, Box box, Color color) {
         SceneObject& o = ui_.Fill(&flashes, name, box, color).object();
         o.SetActive(false);
+        // A flash goes by itself; the fight only shows it again for the next blow.
+        o.Add<ActiveFalse_timer>().time = 0.3f;
         return &o;
     };
     f.playerHitAni = {flash("PlayerHit", {220, 150, 136, 116}, {1, 0.2f, 0.2f, 0.45f})};
