@@ -67,6 +67,11 @@ bool Scenario::Step(const std::string& line) {
         words >> x >> y;
         return WalkTo(x, y);
     }
+    if (verb == "approach") {
+        std::string tag;
+        words >> tag;
+        return Approach(tag);
+    }
     if (verb == "walk") {
         float dx = 0, dy = 0, seconds = 0;
         words >> dx >> dy >> seconds;
@@ -178,6 +183,31 @@ bool Scenario::WalkTo(float x, float y) {
     out_ << "could not walk to " << x << " " << y << "; stopped at " << player_->position.x << " "
          << player_->position.y << "\n";
     return false;
+}
+
+// Walks up to the nearest creature of the kind until inside its zone.
+bool Scenario::Approach(const std::string& tag) {
+    const SceneObject* nearest = nullptr;
+    float best = 0;
+    for (const SceneObject* o : game_->FindAllWithTag(tag)) {
+        const float d =
+            std::hypot(o->position.x - player_->position.x, o->position.y - player_->position.y);
+        if (nearest == nullptr || d < best) {
+            nearest = o;
+            best = d;
+        }
+    }
+    if (nearest == nullptr) {
+        out_ << "no " << tag << " about\n";
+        return false;
+    }
+    const Vec3 target = nearest->position;
+    const float d = std::hypot(target.x - player_->position.x, target.y - player_->position.y);
+    if (d < 1.0f) return true;
+    // Stop a unit short of it, on the line from the player.
+    const float t = (d - 1.0f) / d;
+    return WalkTo(player_->position.x + (target.x - player_->position.x) * t,
+                  player_->position.y + (target.y - player_->position.y) * t);
 }
 
 bool Scenario::Fight() {

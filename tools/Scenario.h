@@ -3,6 +3,7 @@
 // Plays the real game headless from a script, one step a line, for end-to-end checks:
 //
 //   walkto X Y          walk (by the walk direction, as a player would) until within 0.25 units
+//   approach TAG        walk up to the nearest creature with TAG, into its zone
 //   walk DX DY SECONDS  hold a walk direction
 //   press               tap the action button
 //   click PATH          tap the button at PATH (e.g. Canvas/PanelButtons/panel_bag)
@@ -47,6 +48,7 @@ private:
     void Frames(int count);
     void RunFrame();
     bool WalkTo(float x, float y);
+    bool Approach(const std::string& tag);
     bool Fight();
     bool Click(const std::string& path);
     bool Expect(const std::string& field, const std::string& op, const std::string& value);

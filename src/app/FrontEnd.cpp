@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/Sprites.h"
+#include "platform/Animator.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 
@@ -197,7 +198,7 @@ void FrontEnd::DrawWorld() {
 // A sprite's bottom 16 x 16 cell is centred on its object; taller art rises above it.
 void FrontEnd::DrawWorldSprite(const WorldSprite& sprite) {
     const Vec3 at = sprite.object->position;
-    const SDL_Rect* source = SpriteNamed(sprite.renderer->sprite);
+    const SDL_Rect* source = SpriteFacing(*sprite.renderer, *sprite.object);
     const float w = source != nullptr ? static_cast<float>(source->w) * 4 : 48;
     const float h = source != nullptr ? static_cast<float>(source->h) * 4 : 48;
     const SDL_FRect to{std::round(camera_.CanvasX(at.x) - w / 2),
@@ -209,6 +210,23 @@ void FrontEnd::DrawWorldSprite(const WorldSprite& sprite) {
     SDL_SetTextureAlphaMod(sprites_->texture(), Channel(tint.a));
     SDL_RenderCopyExF(renderer_, sprites_->texture(), source, &to, 0, nullptr,
                       sprite.renderer->flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// An animated walker (the player) shows the art of its walk direction, the animator's
+// "transition": 1 down, 2 left, 3 right, 4 up, as "<sprite>_down" and so on; standing, the
+// sprite itself.
+const SDL_Rect* FrontEnd::SpriteFacing(const SpriteRenderer& renderer, const SceneObject& object) {
+    const auto* animator = object.Get<Animator>();
+    const int direction = animator != nullptr ? animator->GetInteger("transition") : 0;
+    if (direction < 1 || direction > 4) return SpriteNamed(renderer.sprite);
+    auto [it, fresh] = facingSprites_.try_emplace(renderer.sprite);
+    if (fresh) {
+        const char* const suffixes[] = {"_down", "_left", "_right", "_up"};
+        for (int i = 0; i < 4; ++i)
+            it->second[i] = sprites_->Find(renderer.sprite + suffixes[i]);
+    }
+    const SDL_Rect* facing = it->second[direction - 1];
+    return facing != nullptr ? facing : SpriteNamed(renderer.sprite);
 }
 
 const SDL_Rect* FrontEnd::SpriteNamed(const std::string& name) {

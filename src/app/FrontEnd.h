@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -79,6 +80,7 @@ private:
     void Collect(SceneObject& object);
     void ChooseGround();
     void DrawDropdown(const Dropdown& dropdown, const CanvasRect& area);
+    const SDL_Rect* SpriteFacing(const SpriteRenderer& renderer, const SceneObject& object);
     void Listen(const SceneObject& object);
     void DrawWorld();
     void DrawWorldSprite(const WorldSprite& sprite);
@@ -109,6 +111,8 @@ private:
     Vec3 groundOrigin_;
     std::vector<std::pair<const TileMap*, Vec3>> grounds_;  // reused every frame
     std::unordered_map<const Dropdown*, TextLabel> dropdownLabels_;
+    // Per sprite, its art for the four walk directions (null where there is none).
+    std::unordered_map<std::string, std::array<const SDL_Rect*, 4>> facingSprites_;
     const SceneObject* player_ = nullptr;
     SceneObject* actionButton_ = nullptr;
     std::vector<WorldSprite> worldSprites_;

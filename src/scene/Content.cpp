@@ -169,8 +169,23 @@ LandDef ReadLand(const JsonEntry& e) {
     land.fightPlayer = fight.Point("player");
     land.fightCreature = fight.Point("creature");
     fight.Finish();
-    land.creatures = ReadList<Placement>(e, "creatures", "creature", [](const JsonEntry& c) {
-        return Placement{c.String("kind"), c.Point("at")};
+    // [{"kind": tag, "start", "max", "every": seconds, "points": [[x, y]...]}]: more points than
+    // creatures, so that a spawner always finds a free one.
+    land.spawners = ReadList<SpawnerDef>(e, "spawners", "spawner", [](const JsonEntry& c) {
+        SpawnerDef spawner{c.String("kind"), c.Int("start"), c.Int("max"), c.Float("every"), {}};
+        const json& points = c.Array("points");
+        for (size_t i = 0; i < points.size(); ++i) {
+            const json& p = points[i];
+            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+                c.Fail("point " + std::to_string(i) + " is not [x, y]");
+            }
+            spawner.points.push_back({p[0].get<float>(), p[1].get<float>(), 0});
+        }
+        if (static_cast<int>(spawner.points.size()) <= std::max(spawner.start, spawner.max + 1)) {
+            c.Fail("needs more points than the creatures it keeps about");
+        }
+        if (spawner.every <= 0) c.Fail("every is not above 0");
+        return spawner;
     });
     land.roads = ReadList<RoadDef>(e, "roads", "road", [](const JsonEntry& r) {
         return RoadDef{r.Int("to"), r.Float("time"), r.Point("at"), r.String("sign")};
@@ -278,10 +293,10 @@ void CheckReferences(const std::filesystem::path& dir, const Content& content) {
     }
     for (const LandDef& land : content.lands) {
         const std::string entry = "entry " + std::to_string(land.id);
-        for (const Placement& p : land.creatures) {
-            if (content.FindCreature(p.kind) == nullptr) {
+        for (const SpawnerDef& spawner : land.spawners) {
+            if (content.FindCreature(spawner.kind) == nullptr) {
                 FailAt(dir / "lands.json", entry,
-                       "creature \"" + p.kind + "\" is not in creatures.json");
+                       "creature \"" + spawner.kind + "\" is not in creatures.json");
             }
         }
         for (const RoadDef& road : land.roads) {

@@ -48,9 +48,14 @@ struct CreatureDef {
     std::vector<DropDef> drops;
 };
 
-struct Placement {
+// Keeps so many creatures of one kind about: `start` at first, then one more every `every`
+// seconds while at most `max` are about, at random free points.
+struct SpawnerDef {
     std::string kind;
-    Vec3 at;
+    int start = 0;
+    int max = 0;
+    float every = 0;
+    std::vector<Vec3> points;
 };
 
 struct RoadDef {
@@ -89,7 +94,7 @@ struct LandDef {
     Vec3 arrival;
     Vec3 fightPlayer;
     Vec3 fightCreature;
-    std::vector<Placement> creatures;
+    std::vector<SpawnerDef> spawners;
     std::vector<RoadDef> roads;
     std::vector<DeedDef> deeds;
     std::vector<PersonDef> persons;

@@ -6,11 +6,14 @@
 #include "missions/MissionSystem.h"
 #include "persistence/SettingsSystem.h"
 #include "persistence/TranslationSystem.h"
+#include "platform/Animator.h"
 #include "platform/Collider2D.h"
 #include "player/PlayerStats.h"
 #include "shell/MapSizeSystem.h"
 #include "shell/UiController.h"
 #include "timers/TimeCountingSystem.h"
+#include "world/AnimationController.h"
+#include "world/NPC_spawner.h"
 #include "world/OnTriggerAction.h"
 #include "world/PlayerWalker.h"
 #include "world/TravelPreparations.h"
@@ -23,6 +26,8 @@ constexpr int kMissionCounters = 63;
 constexpr int kPersons = 11;
 constexpr int kDailyMissions = 27;
 constexpr float kZoneRadius = 1.1f;
+// No mission has this number, so the world's spawners never wait for one.
+constexpr int kNoMission = -1;
 
 // Where each person's chain starts: the first mission number of the chain.
 constexpr int kChainStarts[kPersons] = {1, 6, 13, 23, 33, 43, 53, 63, 73, 83, 93};
@@ -115,6 +120,7 @@ void GameBuilder::BuildWorld() {
     // The point where the player stands in a fight; the fight moves it per fight place.
     SceneObject& fightPos = scene_.Create("FightPos", "fightPos", &world);
     fightPos.position = fightPlayerPlaces_.front()->position;
+    BuildCreatureTemplates();
     for (const LandDef& land : content_.lands)
         BuildLand(land, world);
 }
@@ -125,8 +131,8 @@ void GameBuilder::BuildLand(const LandDef& land, SceneObject& world) {
     auto& tiles = ground.Add<TileMap>();
     tiles.rows = land.rows;
     tiles.legend = land.legend;
-    for (const Placement& p : land.creatures)
-        BuildCreature(p, land, ground);
+    for (const SpawnerDef& spawner : land.spawners)
+        BuildSpawner(spawner, land, ground);
     for (const RoadDef& road : land.roads)
         BuildRoad(road, land, ground);
     for (const DeedDef& deed : land.deeds)
@@ -149,19 +155,37 @@ OnTriggerAction& GameBuilder::Zone(SceneObject& object, int kind, float radius) 
     return zone;
 }
 
-void GameBuilder::BuildCreature(const Placement& placement, const LandDef& land,
-                                SceneObject& parent) {
-    const CreatureDef& kind = *content_.FindCreature(placement.kind);
-    SceneObject& creature = scene_.Create(kind.tag, kind.tag, &parent);
-    creature.position = land.World(placement.at);
-    creature.Add<SpriteRenderer>().sprite = kind.sprite;
-    auto& stats = creature.Add<enymieStats>(kind.stats);
-    for (const DropDef& drop : kind.drops) {
-        stats.itemsDrop.push_back(prototypes_.at(drop.item));
-        stats.itemDromRate.push_back(drop.rate);
+void GameBuilder::BuildCreatureTemplates() {
+    // Spawners copy these; under a hidden root they never act themselves.
+    SceneObject& root = scene_.Create("CreatureTemplates");
+    root.SetActive(false);
+    for (const CreatureDef& kind : content_.creatures) {
+        SceneObject& creature = scene_.Create(kind.tag, kind.tag, &root);
+        creature.Add<SpriteRenderer>().sprite = kind.sprite;
+        auto& stats = creature.Add<enymieStats>(kind.stats);
+        for (const DropDef& drop : kind.drops) {
+            stats.itemsDrop.push_back(prototypes_.at(drop.item));
+            stats.itemDromRate.push_back(drop.rate);
+        }
+        stats.droppedItems.assign(stats.itemsDrop.size(), nullptr);
+        Zone(creature, OnTriggerAction::FightZone, kZoneRadius);
+        creatureTemplates_[kind.tag] = &creature;
     }
-    stats.droppedItems.assign(stats.itemsDrop.size(), nullptr);
-    Zone(creature, OnTriggerAction::FightZone, kZoneRadius);
+}
+
+void GameBuilder::BuildSpawner(const SpawnerDef& def, const LandDef& land, SceneObject& parent) {
+    SceneObject& area = scene_.Create("Spawner_" + def.kind, "", &parent);
+    auto& spawner = area.Add<NPC_spawner>();
+    spawner.objToSpawn = creatureTemplates_.at(def.kind);
+    spawner.StartSpawn = def.start;
+    spawner.maxNpcs = def.max;
+    spawner.TimeBetweenSpawns = def.every;
+    spawner.spawnIfMIssionId = kNoMission;
+    for (size_t i = 0; i < def.points.size(); ++i) {
+        SceneObject& point = scene_.Create("Point" + std::to_string(i), "", &area);
+        point.position = land.World(def.points[i]);
+        spawner.spawnPoints.push_back(&point);
+    }
 }
 
 void GameBuilder::BuildRoad(const RoadDef& road, const LandDef& land, SceneObject& parent) {
@@ -221,6 +245,7 @@ void GameBuilder::BuildPlayer() {
     s.DeathSound = "death";
     s.LevelUpSound = "levelup";
     s.SFXsource = &player_->Add<SoundSource>();
+    player_->Add<AnimationController>().playerAni = &player_->Add<Animator>();
     auto& walker = player_->Add<PlayerWalker>();
     for (const LandDef& land : content_.lands) {
         // Half a tile of margin keeps the player off the border trees.

@@ -33,7 +33,8 @@ private:
     void BuildItemCatalogue();
     void BuildWorld();
     void BuildLand(const LandDef& land, SceneObject& world);
-    void BuildCreature(const Placement& placement, const LandDef& land, SceneObject& parent);
+    void BuildCreatureTemplates();
+    void BuildSpawner(const SpawnerDef& spawner, const LandDef& land, SceneObject& parent);
     void BuildRoad(const RoadDef& road, const LandDef& land, SceneObject& parent);
     void BuildDeed(const DeedDef& deed, const LandDef& land, SceneObject& parent);
     void BuildPerson(const PersonDef& person, const LandDef& land, SceneObject& parent);
@@ -85,8 +86,9 @@ private:
     UiController* uiController_ = nullptr;
     PlayerStats* stats_ = nullptr;
     Fight* fight_ = nullptr;
-    std::map<int, SceneObject*> prototypes_;  // item id -> prototype
-    std::vector<SceneObject*> arrivals_;      // by land
+    std::map<int, SceneObject*> prototypes_;                              // item id -> prototype
+    std::map<std::string, SceneObject*, std::less<>> creatureTemplates_;  // by creature tag
+    std::vector<SceneObject*> arrivals_;                                  // by land
     std::vector<SceneObject*> fightPlayerPlaces_;
     std::vector<SceneObject*> fightCreaturePlaces_;
     std::vector<class OnTriggerAction*> journeyZones_;

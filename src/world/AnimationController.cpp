@@ -1,0 +1,35 @@
+#include "world/AnimationController.h"
+
+#include <cmath>
+
+#include "platform/Animator.h"
+#include "platform/Scene.h"
+
+namespace brivell {
+namespace {
+
+int WalkDirection(float dx, float dy) {
+    if (std::abs(dx) > std::abs(dy)) return dx < 0 ? 3 : 2;
+    if (std::abs(dx) < std::abs(dy)) return dy < 0 ? 4 : 1;
+    return 0;
+}
+
+}  // namespace
+
+void AnimationController::OnStart() {
+    player = scene().FindWithTag("Player");
+    StartRoutine(opozniacz());
+}
+
+// Samples the player's place every 0.02 seconds; dx and dy are old minus new.
+Routine AnimationController::opozniacz() {
+    for (;;) {
+        xAxi = player->position.x;
+        yAxi = player->position.y;
+        co_await Wait(0.02f);
+        playerAni->SetInteger("transition",
+                              WalkDirection(xAxi - player->position.x, yAxi - player->position.y));
+    }
+}
+
+}  // namespace brivell

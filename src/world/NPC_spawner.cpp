@@ -1,0 +1,58 @@
+#include "world/NPC_spawner.h"
+
+#include <algorithm>
+
+#include "combat/enymieStats.h"
+#include "missions/MissionSystem.h"
+#include "platform/Scene.h"
+
+namespace brivell {
+
+void NPC_spawner::OnStart() {
+    if (ShouldSpawnImidietly) StartSpawning();
+    const MissionSystem& missions = *scene().FindWithTag("controller")->Get<MissionSystem>();
+    if (missions.currentMissionId == spawnIfMIssionId) {
+        StartSpawning();
+        ButtonToActive->SetActive(true);
+    }
+}
+
+void NPC_spawner::StartSpawning() {
+    for (int i = 0; i < StartSpawn; ++i)
+        PlaceCopy();
+    StartRoutine(Spawning());
+}
+
+Routine NPC_spawner::Spawning() {
+    for (;;) {
+        co_await Wait(TimeBetweenSpawns);
+        const auto count = scene().FindAllWithTag(objToSpawn->tag).size();
+        if (count <= static_cast<size_t>(std::max(maxNpcs, 0))) PlaceCopy();
+    }
+}
+
+void NPC_spawner::PlaceCopy() {
+    // The random search ends only when a point is free; with every point taken it would never
+    // end, so then nothing is placed this time.
+    const bool anyFree = std::any_of(spawnPoints.begin(), spawnPoints.end(),
+                                     [this](const SceneObject* p) { return IsFree(*p); });
+    if (!anyFree) return;
+    for (;;) {
+        const int index = platform().random.Range(0, static_cast<int>(spawnPoints.size()));
+        SceneObject& point = *spawnPoints[index];
+        if (!IsFree(point)) continue;
+        SceneObject& copy = scene().Instantiate(*objToSpawn, point);
+        copy.position = point.position;
+        return;
+    }
+}
+
+bool NPC_spawner::IsFree(const SceneObject& point) const {
+    if (point.Get<enymieStats>() != nullptr) return false;
+    for (const SceneObject* child : point.children()) {
+        if (child->IsActive() && !child->IsDestroyed() && !IsFree(*child)) return false;
+    }
+    return true;
+}
+
+}  // namespace brivell
