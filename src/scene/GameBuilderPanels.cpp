@@ -87,7 +87,7 @@ void GameBuilder::BuildMainButtons() {
 }
 
 void GameBuilder::BuildProfilePanel() {
-    SceneObject& panel = ui_.Fill(canvas_, "Profile", kMainArea, palette::Panel).object();
+    SceneObject& panel = ui_.Fill(canvas_, "Profile", kMainArea, palette::Solid).object();
     panel.SetActive(false);
     uiController_->Profil = &panel;
     PlayerStats& s = *stats_;
@@ -123,7 +123,7 @@ void GameBuilder::BuildProfilePanel() {
 }
 
 void GameBuilder::BuildInventoryPanel() {
-    SceneObject& panel = ui_.Fill(canvas_, "Inventory", kMainArea, palette::Panel).object();
+    SceneObject& panel = ui_.Fill(canvas_, "Inventory", kMainArea, palette::Solid).object();
     panel.SetActive(false);
     inventory_ = &panel;
     uiController_->Ekwipunek = &panel;
@@ -184,31 +184,31 @@ void GameBuilder::BuildInventoryPanel() {
 
 void GameBuilder::BuildDetailsPanel(SceneObject& panel, EqSystem& eq) {
     SceneObject& details =
-        ui_.Fill(&panel, "Details", {40, 120, 640, 736}, palette::PanelLight).object();
+        ui_.Fill(&panel, "Details", {40, 300, 640, 556}, palette::PanelLight).object();
     details.SetActive(false);
     details.Add<PanelSwitch>();
     uiController_->otherPanels.push_back(&details);
     eq.details = &details;
     eq.detailImage = &ui_.Fill(&details, "Icon", {24, 24, 128, 128}, {1, 1, 1, 1});
     eq.detailItemName = &ui_.Label(&details, "Name", {170, 40, 350, 90}, "", 32);
-    eq.detailItem = &ui_.Label(&details, "Rows", {24, 170, 592, 420}, "", 26);
+    eq.detailItem = &ui_.Label(&details, "Rows", {24, 166, 592, 250}, "", 26);
     CloseButton(details, {520, 16, 104, 96});
     TextLabel* useCaption = nullptr;
     Button& use =
-        ui_.MakeButton(&details, "Use", {24, 616, 190, 100}, UiText("use").pl, &useCaption);
+        ui_.MakeButton(&details, "Use", {24, 436, 190, 100}, UiText("use").pl, &useCaption);
     use.onClick.Bind(eq, &EqSystem::UseItem);
     eq.UseButton = &use;
     eq.useBtnText = useCaption;
-    Button& move = CaptionButton(&details, "Move", {226, 616, 190, 100}, "move");
+    Button& move = CaptionButton(&details, "Move", {226, 436, 190, 100}, "move");
     move.onClick.Bind(eq, &EqSystem::MoveItem, 0);
     eq.MoveButton = &move;
-    Button& trash = CaptionButton(&details, "Trash", {428, 616, 190, 100}, "throw_away");
+    Button& trash = CaptionButton(&details, "Trash", {428, 436, 190, 100}, "throw_away");
     trash.onClick.Bind(eq, &EqSystem::TrashItem);
     eq.ButtonsToLimit = {&use.object(), &trash.object()};
 }
 
 void GameBuilder::BuildJourneyPanel() {
-    SceneObject& panel = ui_.Fill(canvas_, "Journey", kMainArea, palette::Panel).object();
+    SceneObject& panel = ui_.Fill(canvas_, "Journey", kMainArea, palette::Solid).object();
     panel.SetActive(false);
     uiController_->Podroz = &panel;
     Caption(&panel, "Title", {24, 12, 672, 44}, "panel_journey", 34);
@@ -229,7 +229,7 @@ void GameBuilder::BuildEmptyMainPanels() {
     for (SceneObject** slot : {&uiController_->Online, &uiController_->Ustawienia}) {
         SceneObject& panel =
             ui_.Fill(canvas_, slot == &uiController_->Online ? "Online" : "Settings", kMainArea,
-                     palette::Panel)
+                     palette::Solid)
                 .object();
         panel.SetActive(false);
         *slot = &panel;
