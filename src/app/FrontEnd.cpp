@@ -66,7 +66,13 @@ std::vector<SpriteImage> ReadSprites(const std::filesystem::path& contentDir) {
 
 FrontEnd::FrontEnd(bool headless, const std::filesystem::path& contentDir, bool verbose)
     : verbose_(verbose) {
-    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (headless) {
+        // Without these SDL would draw the offscreen window through a software OpenGL stack:
+        // four times slower and five times the memory of its own software renderer.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
     }

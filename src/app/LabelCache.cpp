@@ -58,22 +58,27 @@ TTF_Font* LabelCache::Font(int size, bool italic) {
     return font;
 }
 
-bool LabelCache::Matches(const Entry& entry, const TextLabel& label, int width) const {
+bool LabelCache::Matches(const Entry& entry, const TextLabel& label, int width,
+                         int maxHeight) const {
     return entry.text == label.text && entry.fontSize == label.fontSize && entry.width == width &&
-           entry.align == label.align && SameRgb(entry.color, label.color);
+           entry.align == label.align && entry.maxHeight == maxHeight &&
+           SameRgb(entry.color, label.color);
 }
 
 void LabelCache::Draw(const TextLabel& label, const CanvasRect& area) {
     const int width = static_cast<int>(area.w);
+    const int maxHeight =
+        label.align == TextLabel::Align::Center ? 0 : std::max(1, static_cast<int>(area.h));
     auto [it, made] = entries_.try_emplace(&label);
     Entry& entry = it->second;
     entry.drawn = true;
-    if (made || !Matches(entry, label, width)) {
+    if (made || !Matches(entry, label, width, maxHeight)) {
         entry.text = label.text;
         entry.fontSize = std::max(1, label.fontSize);
         entry.color = label.color;
         entry.width = width;
         entry.align = label.align;
+        entry.maxHeight = maxHeight;
         Render(entry);
     }
     if (entry.texture == nullptr) return;
@@ -120,7 +125,23 @@ void LabelCache::Render(Entry& entry) {
 }
 
 SDL_Surface* LabelCache::Compose(const Entry& entry) {
-    const std::vector<TextRun> runs = ParseRichText(entry.text);
+    // A long text (a fight's history, newest first) is laid out only as far as its rectangle
+    // shows: every line break starts a line, so nothing after the last one that fits is seen.
+    const int lineSkip = TTF_FontLineSkip(Font(entry.fontSize, false));
+    const size_t maxLines =
+        entry.maxHeight > 0 ? static_cast<size_t>(entry.maxHeight / std::max(1, lineSkip) + 1) : 0;
+    std::string_view shown = entry.text;
+    if (maxLines > 0) {
+        size_t cut = std::string_view::npos;
+        size_t from = 0;
+        for (size_t breaks = 0; breaks < maxLines; ++breaks) {
+            cut = shown.find('\n', from);
+            if (cut == std::string_view::npos) break;
+            from = cut + 1;
+        }
+        if (cut != std::string_view::npos) shown = shown.substr(0, cut);
+    }
+    const std::vector<TextRun> runs = ParseRichText(shown);
     std::string scratch;
     const MeasureText measure = [&](std::string_view text, bool italic) {
         scratch.assign(text);
@@ -128,11 +149,11 @@ SDL_Surface* LabelCache::Compose(const Entry& entry) {
         TTF_SizeUTF8(Font(entry.fontSize, italic), scratch.c_str(), &w, &h);
         return w;
     };
-    const std::vector<TextLine> lines = WrapRichText(runs, entry.width, measure);
+    std::vector<TextLine> lines = WrapRichText(runs, entry.width, measure);
+    if (maxLines > 0 && lines.size() > maxLines) lines.resize(maxLines);
     int width = 0;
     for (const TextLine& line : lines)
         width = std::max(width, line.width);
-    const int lineSkip = TTF_FontLineSkip(Font(entry.fontSize, false));
     const int height = static_cast<int>(lines.size()) * lineSkip;
     if (width <= 0 || height <= 0) return nullptr;
     SDL_Surface* block =

@@ -39,12 +39,13 @@ private:
         Color color;
         int width = 0;
         TextLabel::Align align = TextLabel::Align::Left;
+        int maxHeight = 0;  // what the rectangle shows of a top-aligned label; 0: all of it
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         bool drawn = false;
     };
 
-    bool Matches(const Entry& entry, const TextLabel& label, int width) const;
+    bool Matches(const Entry& entry, const TextLabel& label, int width, int maxHeight) const;
     void Render(Entry& entry);
     SDL_Surface* Compose(const Entry& entry);
     TTF_Font* Font(int size, bool italic);
