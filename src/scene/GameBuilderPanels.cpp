@@ -91,30 +91,31 @@ void GameBuilder::BuildProfilePanel() {
     panel.SetActive(false);
     uiController_->Profil = &panel;
     PlayerStats& s = *stats_;
-    Caption(&panel, "Title", {24, 12, 672, 44}, "panel_profile", 34);
-    s.HPbar = &ui_.Bar(&panel, "Hp", {24, 64, 672, 44}, palette::Health, &s.HpPoints, 26);
+    Caption(&panel, "Title", {24, 8, 672, 44}, "panel_profile", 34);
+    s.HPbar = &ui_.Bar(&panel, "Hp", {24, 58, 672, 44}, palette::Health, &s.HpPoints, 26);
     s.energybar =
-        &ui_.Bar(&panel, "Energy", {24, 116, 672, 44}, palette::Energy, &s.energyPoints, 26);
-    s.expBar = &ui_.Bar(&panel, "Xp", {24, 168, 672, 44}, palette::Experience, &s.expPoints, 26);
-    Caption(&panel, "LevelCaption", {24, 222, 200, 40}, "level");
-    s.level_t = &ui_.Label(&panel, "Level", {230, 222, 110, 40}, "");
-    Caption(&panel, "PointsCaption", {360, 222, 220, 40}, "level_points");
-    s.lp_t = &ui_.Label(&panel, "Points", {590, 222, 110, 40}, "");
+        &ui_.Bar(&panel, "Energy", {24, 106, 672, 44}, palette::Energy, &s.energyPoints, 26);
+    s.expBar = &ui_.Bar(&panel, "Xp", {24, 154, 672, 44}, palette::Experience, &s.expPoints, 26);
+    Caption(&panel, "LevelCaption", {24, 206, 180, 40}, "level");
+    s.level_t = &ui_.Label(&panel, "Level", {204, 206, 100, 40}, "");
+    Caption(&panel, "PointsCaption", {324, 206, 290, 40}, "level_points");
+    s.lp_t = &ui_.Label(&panel, "Points", {620, 206, 80, 40}, "");
+    // Two columns of statistics, then two columns of skills, each a tap target of 96 px.
     for (int i = 0; i < 9; ++i) {
-        const Box cell{24 + (i % 3) * 228.0f, 272 + (i / 3) * 50.0f, 224, 44};
-        Caption(&panel, kDetailKeys[i], {cell.x, cell.y, 150, cell.h}, kDetailKeys[i], 22);
+        const Box cell{24 + (i % 2) * 348.0f, 252 + (i / 2) * 42.0f, 336, 40};
+        Caption(&panel, kDetailKeys[i], {cell.x, cell.y, 230, cell.h}, kDetailKeys[i], 24);
         s.playerStatsDetail.push_back(&ui_.Label(&panel, std::string(kDetailKeys[i]) + "Value",
-                                                 {cell.x + 150, cell.y, 74, cell.h}, "", 24));
+                                                 {cell.x + 230, cell.y, 106, cell.h}, "", 24));
     }
     for (int i = 0; i < 10; ++i) {
-        const Box cell{24 + (i % 2) * 340.0f, 432 + (i / 2) * 106.0f, 330, 100};
+        const Box cell{24 + (i % 2) * 340.0f, 468 + (i / 2) * 100.0f, 330, 98};
         SceneObject& row = ui_.Fill(&panel, kSkillKeys[i], cell, palette::PanelLight).object();
         Caption(&row, "Name", {10, 6, 214, 36}, kSkillKeys[i], 24);
-        s.upgradeLevel.push_back(&ui_.Label(&row, "Level", {10, 44, 120, 34}, "", 24));
-        Image& progress = ui_.Bar(&row, "Progress", {130, 52, 92, 20}, palette::Experience);
+        s.upgradeLevel.push_back(&ui_.Label(&row, "Level", {10, 48, 120, 34}, "", 24));
+        Image& progress = ui_.Bar(&row, "Progress", {130, 56, 92, 20}, palette::Experience);
         progress.fillAmount = 0;
         s.upgradeProgress.push_back(&progress);
-        Button& plus = ui_.MakeButton(&row, "Upgrade", {230, 2, 96, 96}, "+");
+        Button& plus = ui_.MakeButton(&row, "Upgrade", {230, 1, 96, 96}, "+");
         plus.onClick.Bind(*stats_, &PlayerStats::Upgrade, i);
         // Until the first skill is chosen only the first five can be bought.
         plus.interactable = i < 5;
