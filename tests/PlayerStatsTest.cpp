@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ struct RoundingCase {
     float PlayerStats::*member;
     float value;
     float expected;
+    friend void PrintTo(const RoundingCase& c, std::ostream* os) {
+        *os << c.field << ' ' << c.value << " -> " << c.expected;
+    }
 };
 
 class PlayerRoundingTest : public PlayerFixture,

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "platform/NumberText.h"
 #include "player/PlayerStats.h"
 #include "support/ItemsFixture.h"
@@ -100,6 +104,19 @@ TEST_F(SkillUpgradeTest, WornBonusesAreLeftOutOfTheMultiplication) {
 
     EXPECT_EQ(player.AD, 23);  // 10 x 1.8 + 5, not 15 x 1.8
     EXPECT_EQ(player.HP, 54);
+}
+
+// Such an id would otherwise be kept as the first skill and point its mark at no skill for good.
+TEST_F(SkillUpgradeTest, AnIdThatNamesNoSkillChangesNothing) {
+    GivePlayerStatistics();
+    const std::vector<float> before = Statistics();
+    for (int id : {-2, -1, 10, 11}) {
+        player.Upgrade(id);
+        EXPECT_EQ(player.FirstSkill, 0) << id;
+        EXPECT_EQ(player.LevelPoints, 10) << id;
+    }
+    EXPECT_EQ(Statistics(), before);
+    EXPECT_THAT(player.CurrentLevel, testing::Each(0));
 }
 
 TEST_F(SkillUpgradeTest, LogsHealthAroundTheUpgradeAndEveryEmptyEntryOnce) {

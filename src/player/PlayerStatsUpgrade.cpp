@@ -4,6 +4,7 @@
 #include "items/InventoryEntry.h"
 #include "items/itemParameters.h"
 #include "persistence/SettingsSystem.h"
+#include "platform/NumberText.h"
 #include "platform/Scene.h"
 #include "player/PlayerStats.h"
 
@@ -11,34 +12,16 @@ namespace brivell {
 
 namespace {
 
+constexpr int SkillCount = 10;
 constexpr int CharismaSkill = 7;
 constexpr float FirstSkillFactor = 1.5f;
 constexpr float SkillFactor = 1.2f;
 
-float* FloatSkill(PlayerStats& player, int upgradeId) {
-    switch (upgradeId) {
-        case 0:
-            return &player.AD;
-        case 1:
-            return &player.MD;
-        case 2:
-            return &player.Armor;
-        case 3:
-            return &player.bariera;
-        case 4:
-            return &player.maxEnergy;
-        case 5:
-            return &player.escape;
-        case 6:
-            return &player.Dodge;
-        case 8:
-            return &player.Speed;
-        case 9:
-            return &player.critChance;
-        default:
-            return nullptr;
-    }
-}
+// The statistic that each skill raises, by upgrade id; charisma is an integer and counted apart.
+constexpr float PlayerStats::*FloatSkills[SkillCount] = {
+    &PlayerStats::AD,        &PlayerStats::MD,        &PlayerStats::Armor, &PlayerStats::bariera,
+    &PlayerStats::maxEnergy, &PlayerStats::escape,    &PlayerStats::Dodge, nullptr,
+    &PlayerStats::Speed,     &PlayerStats::critChance};
 
 // Adds (sign 1) or takes off (sign -1) the statistics of every worn item, so that an upgrade
 // multiplies the player's own value and never an equipment bonus.
@@ -67,17 +50,19 @@ void RaiseSkill(PlayerStats& player, int upgradeId, bool first) {
         player.charyzma += 1;
         return;
     }
-    float* skill = FloatSkill(player, upgradeId);
-    if (skill == nullptr) return;
-    if (!first) *skill /= FirstSkillFactor;
-    *skill *= SkillFactor;
+    float& skill = player.*FloatSkills[upgradeId];
+    if (!first) skill /= FirstSkillFactor;
+    skill *= SkillFactor;
     ++player.CurrentLevel[upgradeId];
-    *skill *= FirstSkillFactor;
+    skill *= FirstSkillFactor;
 }
 
 }  // namespace
 
+// An id that names no skill is ignored: taken as the first skill it would point the first-skill
+// mark at no skill for good, and it has no cost to pay.
 void PlayerStats::Upgrade(int UpgradeId) {
+    if (UpgradeId < 0 || UpgradeId >= SkillCount) return;
     platform().log.Write(NumberText(HP));
     const EqSystem& inventory = *eq->Get<EqSystem>();
     AddWornItems(*this, inventory, -1, true);
