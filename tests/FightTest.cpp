@@ -490,6 +490,22 @@ TEST_F(FightTest, BlowToExactlyNoHealthWinsReturnsThePlayerAndPays) {
     EXPECT_TRUE(runeButton->interactable);
 }
 
+TEST_F(FightTest, FightLabelsWriteNumbersWithThePlatformSeparator) {
+    device.system.decimalSeparator = ',';
+    creature.xpRewardMin = creature.xpRewardMax = 12.5f;
+    creature.coinRewardMin = creature.coinRewardMax = 0.25f;
+    Engage({.hp = 2.5f, .md = 1.5f, .armor = 2.5f}, {.ad = 5});
+    StartWithCreatureFirst();
+    EXPECT_EQ(fight.enyHPText->text, "HP: 2,5");
+    EXPECT_EQ(fight.enyArmorText->text, "Armor: 2,5");
+
+    CreatureTurn();
+    Seconds(1.0f);
+    Strike({Miss, Miss, Miss, FirstSound, 0, 0});
+    EXPECT_EQ(History(), "t14=0t15=2,5t16=\n\nt20=1,5t15=0t16=\n\n");
+    EXPECT_EQ(fight.rewardList->text, "1. t43=12,5\n2. t44=0,25");
+}
+
 enum class Ending { Win, Flee, Lose };
 
 void PrintTo(Ending ending, std::ostream* os) {
