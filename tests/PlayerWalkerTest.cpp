@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "support/TimersFixture.h"
@@ -33,6 +34,11 @@ public:
         timers.DK_podroz = device.clock.Now().AddSeconds(600);
     }
     void Dead() { timers.Killed(600); }
+    void FightEnds() { fight.isInFight = false; }
+    void TimeRunsOut() {
+        device.clock.Advance(601);
+        Step();
+    }
 
     void Walk(Vec3 direction, int steps) {
         device.input.walkDirection = direction;
@@ -47,6 +53,11 @@ struct WalkCase {
     Vec3 direction;
     Vec3 reached;  // from (5, 5) after one second
 };
+
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << c.name << ": (" << c.direction.x << ", " << c.direction.y << ") reaches (" << c.reached.x
+        << ", " << c.reached.y << ")";
+}
 
 class WalkOneSecond : public PlayerWalkerTest, public testing::WithParamInterface<WalkCase> {};
 
@@ -82,7 +93,12 @@ TEST_F(PlayerWalkerTest, StaysInsideTheCurrentLand) {
 struct StillCase {
     const char* name;
     void (PlayerWalkerTest::*hold)();
+    void (PlayerWalkerTest::*release)();
 };
+
+void PrintTo(const StillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NobodyWalks : public PlayerWalkerTest, public testing::WithParamInterface<StillCase> {};
 
@@ -90,13 +106,20 @@ TEST_P(NobodyWalks, WhileTheGameHoldsThePlayer) {
     (this->*GetParam().hold)();
     Walk({1, 0, 0}, StepsPerSecond);
     EXPECT_EQ(playerObject.position, (Vec3{5, 5, 0}));
+    (this->*GetParam().release)();
+    playerObject.position = {5, 5, 0};
+    Walk({1, 0, 0}, StepsPerSecond);
+    EXPECT_NEAR(playerObject.position.x, 9, 1e-3);  // free again once it is over
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NobodyWalks,
-                         testing::Values(StillCase{"InAFight", &PlayerWalkerTest::Fighting},
-                                         StillCase{"OnAJourney", &PlayerWalkerTest::Travelling},
+                         testing::Values(StillCase{"InAFight", &PlayerWalkerTest::Fighting,
+                                                   &PlayerWalkerTest::FightEnds},
+                                         StillCase{"OnAJourney", &PlayerWalkerTest::Travelling,
+                                                   &PlayerWalkerTest::TimeRunsOut},
                                          StillCase{"WaitingForResurrection",
-                                                   &PlayerWalkerTest::Dead}),
+                                                   &PlayerWalkerTest::Dead,
+                                                   &PlayerWalkerTest::TimeRunsOut}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerWalkerTest, WalkingIntoAZoneRaisesTheButtonAndWalkingOutLowersIt) {

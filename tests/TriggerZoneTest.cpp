@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ struct IconCase {
     std::string icon;
 };
 
+void PrintTo(const IconCase& c, std::ostream* os) {
+    *os << "kind " << c.kind << " shows " << c.icon;
+}
+
 class ZoneIcon : public TriggerZoneTest, public testing::WithParamInterface<IconCase> {};
 
 TEST_P(ZoneIcon, ShowsTheKindsIcon) {
@@ -75,10 +80,16 @@ TEST_F(TriggerZoneTest, AnUnknownKindDoesNothingWhenPressed) {
 }
 
 struct EnergyCase {
+    const char* name;
     float energy;
     bool fights;
     float left;
 };
+
+void PrintTo(const EnergyCase& c, std::ostream* os) {
+    *os << "energy " << c.energy << (c.fights ? " fights, leaving " : " flashes, keeping ")
+        << c.left;
+}
 
 class FightCost : public TriggerZoneTest, public testing::WithParamInterface<EnergyCase> {};
 
@@ -95,8 +106,10 @@ TEST_P(FightCost, FiveEnergyStartTheFight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundary, FightCost,
-                         testing::Values(EnergyCase{5, true, 0}, EnergyCase{4.99f, false, 4.99f},
-                                         EnergyCase{100, true, 95}));
+                         testing::Values(EnergyCase{"ExactlyFive", 5, true, 0},
+                                         EnergyCase{"JustShort", 4.99f, false, 4.99f},
+                                         EnergyCase{"Plenty", 100, true, 95}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerZoneTest, TooLittleEnergyFlashesTheSmallDisplayAndAllowsATryLater) {
     OnTriggerAction& zone = CreatureZone(ZoneSpot);
@@ -170,6 +183,24 @@ TEST_F(TriggerZoneTest, AFightCopiesBothSidesAndRemembersWhereThePlayerStood) {
     EXPECT_TRUE(Down());
 }
 
+// Two creatures close together: the player stands in both zones and one press runs both actions.
+TEST_F(TriggerZoneTest, OnePressInTwoCreatureZonesStartsOneWholeFightForFiveEnergy) {
+    OnTriggerAction& first = CreatureZone(ZoneSpot, 40);
+    CreatureZone(ZoneSpot, 70).object().Get<SpriteRenderer>()->sprite = "bearLook";
+    Enter(first);
+    ASSERT_EQ(Listeners(), 2u);
+    device.random.Push(0.9f);
+    Press();
+    EXPECT_TRUE(fight.isInFight);
+    EXPECT_FLOAT_EQ(player.Energy, 95);
+    // The fight is against one creature throughout: its statistics, their display and its look.
+    const SceneObject& foe = *fight.enymieKilled;
+    EXPECT_FLOAT_EQ(fight.enyHP, foe.Get<enymieStats>()->HP);
+    EXPECT_EQ(fight.enyHPText->text, "HP: " + NumberText(static_cast<int>(fight.enyHP)));
+    EXPECT_EQ(fightObject.Get<SpriteRenderer>()->sprite, foe.Get<SpriteRenderer>()->sprite);
+    EXPECT_EQ(fight.previousLoc, ZoneSpot);
+}
+
 TEST_F(TriggerZoneTest, AFightBegunOnTheFightPositionKeepsTheFormerPlace) {
     const Vec3 former{1, 2, 0};
     fight.previousLoc = former;
@@ -182,10 +213,15 @@ TEST_F(TriggerZoneTest, AFightBegunOnTheFightPositionKeepsTheFormerPlace) {
 }
 
 struct JourneyCase {
+    const char* name;
     float baseSeconds;
     float speed;
     int seconds;
 };
+
+void PrintTo(const JourneyCase& c, std::ostream* os) {
+    *os << c.baseSeconds << " s at speed " << c.speed << " gives " << c.seconds << " s";
+}
 
 class JourneyTime : public TriggerZoneTest, public testing::WithParamInterface<JourneyCase> {};
 
@@ -209,9 +245,12 @@ TEST_P(JourneyTime, ScaledBySpeedAndCutTowardZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JourneyTime,
-                         testing::Values(JourneyCase{90.7f, 0, 90}, JourneyCase{600, 20, 480},
-                                         JourneyCase{600, 0, 600}, JourneyCase{600, 100, 0},
-                                         JourneyCase{600, 120, -120}));
+                         testing::Values(JourneyCase{"FractionCut", 90.7f, 0, 90},
+                                         JourneyCase{"Speed20", 600, 20, 480},
+                                         JourneyCase{"Speed0", 600, 0, 600},
+                                         JourneyCase{"Speed100", 600, 100, 0},
+                                         JourneyCase{"SpeedAbove100", 600, 120, -120}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerZoneTest, ConfirmingAJourneyStartsItAndMakesTheNewLandCurrent) {
     SceneObject& panel = scene.Create("confirm");

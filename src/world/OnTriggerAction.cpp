@@ -37,6 +37,9 @@ float SquaredDistance(const Vec3& a, const Vec3& b) {
 
 void OnTriggerAction::OnCreate() {
     actionButton = scene().FindWithTag("actionbtn");
+    // Kept so that the occupied step, run every physics step, looks nothing up.
+    buttonAnimator_ = actionButton->Get<Animator>();
+    buttonClick_ = actionButton->Get<Button>();
     fightPos = scene().FindWithTag("fightPos");
     enymieBattle = scene().FindWithTag("enymieBattle");
     actionButtonImage = scene().FindWithTag("actionChild");
@@ -103,6 +106,9 @@ Routine OnTriggerAction::energyFlash() {
 void OnTriggerAction::StartFightHere() {
     platform().log.Write("0");
     if (started) return;
+    // Another zone bound at the same press has begun a fight already: this creature waits, and
+    // nothing is paid for a fight that cannot start.
+    if (enymieBattle->Get<Fight>()->isInFight) return;
     PlayerStats& player = *Player().Get<PlayerStats>();
     if (player.Energy < FightEnergyCost) {
         StartRoutine(energyFlash());
@@ -196,11 +202,11 @@ void OnTriggerAction::ShowKindIcon() {
 }
 
 Animator& OnTriggerAction::ButtonAnimator() const {
-    return *actionButton->Get<Animator>();
+    return *buttonAnimator_;
 }
 
 Button& OnTriggerAction::ActionButton() const {
-    return *actionButton->Get<Button>();
+    return *buttonClick_;
 }
 
 SceneObject& OnTriggerAction::Controller() const {

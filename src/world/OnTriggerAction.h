@@ -63,6 +63,9 @@ private:
     Button& ActionButton() const;
     SceneObject& Controller() const;
     SceneObject& Player() const;
+
+    Animator* buttonAnimator_ = nullptr;
+    Button* buttonClick_ = nullptr;
 };
 
 }  // namespace brivell
