@@ -63,6 +63,35 @@ TEST_F(SceneTest, PhysicsStepsComeFirstAtAFixedRate) {
     EXPECT_THAT(journal, ElementsAre("a:physics", "a:physics", "a:frame", "a:physics", "a:frame"));
 }
 
+// Notes, when its routine resumes, whether the object tagged "doomed" is still in the scene.
+class Watcher : public ComponentOf<Watcher> {
+public:
+    std::vector<std::string>* journal = nullptr;
+    Routine Watch() {
+        co_await Wait(0);
+        journal->push_back(scene().FindWithTag("doomed") != nullptr ? "routine: doomed there"
+                                                                    : "routine: doomed gone");
+    }
+};
+
+TEST_F(SceneTest, AFrameRunsPhysicsThenStartsThenFrameTicksThenRoutinesThenDestruction) {
+    SceneObject& a = scene.Create("a");
+    SceneObject& doomed = scene.Create("doomed", "doomed");
+    AddProbe(a, "a");
+    AddProbe(doomed, "d");
+    Watcher& watcher = a.Add<Watcher>();
+    watcher.journal = &journal;
+    scene.Begin();
+    watcher.StartRoutine(watcher.Watch());
+    AddProbe(a, "late");
+    scene.Destroy(doomed);
+    journal.clear();
+    scene.RunFrame(Scene::PhysicsStep);
+    EXPECT_THAT(journal, ElementsAre("a:physics", "d:physics", "late:start", "a:frame", "d:frame",
+                                     "late:frame", "routine: doomed there"));
+    EXPECT_EQ(scene.FindWithTag("doomed"), nullptr);
+}
+
 TEST_F(SceneTest, ComponentAddedAfterBeginIsCreatedAtOnceAndStartsBeforeItsFirstFrame) {
     SceneObject& a = scene.Create("a");
     scene.Begin();

@@ -1,11 +1,14 @@
 #include "platform/Services.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brivell {
 
 float Random::Range(float lo, float hi) {
-    return lo + Value() * (hi - lo);
+    const float picked = lo + Value() * (hi - lo);
+    // With a draw of 1 the sum can round one step past hi; the bounds themselves are the ends.
+    return std::clamp(picked, std::min(lo, hi), std::max(lo, hi));
 }
 
 int Random::Range(int lo, int hiExclusive) {
