@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ struct SequenceCase {
     const char* name;
     std::vector<void (NotificationsTest::*)()> steps;
     std::vector<std::string> scheduled;
+    friend void PrintTo(const SequenceCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class NotificationSequence : public NotificationsTest,
@@ -123,6 +125,7 @@ struct ContentCase {
     void (NotificationsTest::*start)();
     std::string channel, channelName, description;
     int titleId, bodyId;
+    friend void PrintTo(const ContentCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class NotificationContent : public NotificationsTest,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "support/TimersFixture.h"
@@ -39,6 +40,7 @@ struct LabelCase {
     std::function<void(TimeCountingSystemTest&, TimeCountingSystem&)> act;
     TextLabel* TimeCountingSystem::*label;
     std::string expected;  // "~" stands for the prefix text
+    friend void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RemainingTimeLabel : public TimeCountingSystemTest,
@@ -203,6 +205,7 @@ struct DayCase {
     DateTime lastDrawn;  // relative to 2024-03-10; zero for never
     int hour, minute;    // now, on 2024-03-10
     bool draws;
+    friend void PrintTo(const DayCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class NewDay : public TimeCountingSystemTest, public testing::WithParamInterface<DayCase> {};
@@ -247,6 +250,7 @@ struct StreakCase {
     int paidDaysAgo;  // -1: never paid
     int hour, minute, second;
     int expectedStreak;
+    friend void PrintTo(const StreakCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class StreakLapse : public TimeCountingSystemTest,

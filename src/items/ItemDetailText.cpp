@@ -1,5 +1,7 @@
 #include "items/ItemDetailText.h"
 
+#include <utility>
+
 #include "items/itemParameters.h"
 #include "persistence/TranslationSystem.h"
 

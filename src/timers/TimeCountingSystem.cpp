@@ -121,10 +121,11 @@ void TimeCountingSystem::RestoreEnergy() {
     EnergyRestGOInfo->SetActive(true);
     DP_energyRest = Now();
     DK_energyRest = DP_energyRest.AddSeconds(EnergyRestSeconds);
+    // Cleared before the save, so that a game closed during the fight keeps the rest running.
+    isEnergyRestDone = false;
     RequestSave();
     platform().notifications.CancelAllScheduled();
     Schedule(EnergyNotification, DK_energyRest);
-    isEnergyRestDone = false;
 }
 
 void TimeCountingSystem::AddXpBoost(int TimeInSec, float xpBoost) {
