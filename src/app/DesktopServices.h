@@ -2,6 +2,7 @@
 
 // The desktop's clock, random source and system services.
 
+#include <cmath>
 #include <random>
 
 #include "platform/Services.h"
@@ -17,7 +18,10 @@ public:
 class DeviceRandom : public Random {
 public:
     DeviceRandom() : generator_(std::random_device{}()) {}
-    float Value() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator_); }
+    // Both ends can be drawn: the game's draws are uniform over [0, 1].
+    float Value() override {
+        return std::uniform_real_distribution<float>(0.0f, std::nextafter(1.0f, 2.0f))(generator_);
+    }
 
 private:
     std::mt19937 generator_;

@@ -107,8 +107,7 @@ int Run(const Options& options) {
     Uint64 nextDelivery = 0;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
-        if (!PollEvents(services.input, frontEnd, scene) || services.system.quitRequested())
-            break;
+        if (!PollEvents(services.input, frontEnd, scene) || services.system.quitRequested()) break;
         scene.RunFrame(options.headless ? kHeadlessFrameSeconds : timer.Next());
         frontEnd.Draw(scene);
         const bool last = options.frames >= 0 && frame + 1 == options.frames;
@@ -116,7 +115,8 @@ int Run(const Options& options) {
             return 1;
         }
         frontEnd.Present();
-        if (SDL_GetTicks64() >= nextDelivery) {
+        // Only one process shows notifications at a time, so none is shown twice.
+        if (services.deliveryLock.held() && SDL_GetTicks64() >= nextDelivery) {
             services.notifications.DeliverDue();
             nextDelivery = SDL_GetTicks64() + 1000;
         }

@@ -17,8 +17,6 @@ namespace brivell {
 namespace {
 
 constexpr int FirstBagPlace = EqSystem::LastEquipmentPlace + 1;
-constexpr Color OpaqueWhite{1, 1, 1, 1};
-constexpr Color HalfWhite{1, 1, 1, 0.5f};
 
 MissionSystem& Missions(const Scene& scene) {
     return *scene.FindWithTag("controller")->Get<MissionSystem>();
@@ -51,7 +49,7 @@ void EqSystem::UpdateItems() {
         star->color = commonColor;
     for (int p = 0; p <= LastEquipmentPlace; ++p) {
         equiped[p]->sprite = equipedEmpty[p];
-        equiped[p]->color = HalfWhite;
+        equiped[p]->color = EmptyPlaceColor;
     }
     for (int p = FirstBagPlace; p < PlaceCount; ++p)
         eqItems[p]->sprite = emptyImg;
@@ -62,7 +60,7 @@ void EqSystem::UpdateItems() {
         const InventoryEntry entry = InventoryEntry::Split(eqIds[i]);
         const std::optional<int> place = entry.Place();
         if (!place) continue;
-        if (*place <= LastEquipmentPlace) equiped[*place]->color = OpaqueWhite;
+        if (*place <= LastEquipmentPlace) equiped[*place]->color = WornPlaceColor;
         for (const SceneObject* prototype : items) {
             const auto& item = *prototype->Get<itemParameters>();
             if (!HasIdText(item, entry.idText)) continue;

@@ -70,6 +70,10 @@ public:
     void UseItem();
 
 private:
+    // An equipment place shows its outline faintly while empty and fully while worn.
+    static constexpr Color WornPlaceColor{1, 1, 1, 1};
+    static constexpr Color EmptyPlaceColor{1, 1, 1, 0.5f};
+
     int LowestFreeBagPlace() const;
     std::string* EntryAt(std::string_view placeText);
     std::string* FirstEmptyEntry();

@@ -23,9 +23,6 @@ constexpr int QuestItemId = 89;
 constexpr int TakeOffTextId = 26;
 constexpr int UseTextId = 27;
 
-constexpr Color OpaqueWhite{1, 1, 1, 1};
-constexpr Color HalfWhite{1, 1, 1, 0.5f};
-
 SceneObject& Controller(const Scene& scene) {
     return *scene.FindWithTag("controller");
 }
@@ -111,7 +108,7 @@ void EqSystem::PutOn(std::string& entry, const itemParameters& item, PlayerStats
         return;
     }
     entry = EntryText(NumberText(item.eqPlace), InventoryEntry::Split(entry).idText);
-    place.color = OpaqueWhite;
+    place.color = WornPlaceColor;
     GiveStatistics(item, player);
     UpdateItems();
 }
@@ -122,7 +119,7 @@ void EqSystem::TakeOff(std::string& entry, const itemParameters& item, PlayerSta
         eqFullNotice->SetActive(true);
         return;
     }
-    equiped[item.eqPlace]->color = HalfWhite;
+    equiped[item.eqPlace]->color = EmptyPlaceColor;
     entry.clear();
     AddItem(item.Id);
     TakeBackStatistics(item, player);
