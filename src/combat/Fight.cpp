@@ -11,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
+#include "shell/Controller.h"
 #include "shell/UiController.h"
 #include "timers/TimeCountingSystem.h"
 
@@ -51,10 +52,6 @@ constexpr int PlayerDodgedText = 22;
 constexpr float MotionStep = 0.1f;
 constexpr float MotionWait = 0.01f;
 constexpr int MotionSteps = 10;
-
-SceneObject& Controller(const Scene& scene) {
-    return *scene.FindWithTag("controller");
-}
 
 // Hiding and showing again restarts an effect object from its beginning.
 void Restart(const std::vector<SceneObject*>& effects) {

@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
+#include "shell/Controller.h"
 #include "shell/UiController.h"
 
 namespace brivell {
@@ -25,10 +26,6 @@ constexpr int DailyXpCounter = 0;
 constexpr int DailyCoinCounter = 1;
 constexpr int XpCaptionTextId = 43;
 constexpr int CoinCaptionTextId = 44;
-
-SceneObject& Controller(const Scene& scene) {
-    return *scene.FindWithTag("controller");
-}
 
 }  // namespace
 

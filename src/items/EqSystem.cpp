@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
+#include "shell/Controller.h"
 #include "shell/MapSizeSystem.h"
 
 namespace brivell {
@@ -19,7 +20,7 @@ namespace {
 constexpr int FirstBagPlace = EqSystem::LastEquipmentPlace + 1;
 
 MissionSystem& Missions(const Scene& scene) {
-    return *scene.FindWithTag("controller")->Get<MissionSystem>();
+    return *Controller(scene).Get<MissionSystem>();
 }
 
 }  // namespace
@@ -182,7 +183,7 @@ PlayerStats& EqSystem::Player() const {
 }
 
 void EqSystem::RequestSave() const {
-    scene().FindWithTag("controller")->Get<SettingsSystem>()->SaveGame();
+    Controller(scene()).Get<SettingsSystem>()->SaveGame();
 }
 
 }  // namespace brivell

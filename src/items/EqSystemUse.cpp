@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
+#include "shell/Controller.h"
 #include "timers/TimeCountingSystem.h"
 
 namespace brivell {
@@ -22,10 +23,6 @@ constexpr int QuestItemId = 89;
 
 constexpr int TakeOffTextId = 26;
 constexpr int UseTextId = 27;
-
-SceneObject& Controller(const Scene& scene) {
-    return *scene.FindWithTag("controller");
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
+#include "shell/Controller.h"
 #include "timers/TimeCountingSystem.h"
 
 namespace brivell {
@@ -32,7 +33,7 @@ void Round(float& value) {
 // on the next one. The detail labels come after the caps and before the fighting statistics
 // are rounded.
 void PlayerStats::OnFrame() {
-    SceneObject& controller = *scene().FindWithTag("controller");
+    SceneObject& controller = Controller(scene());
     std::vector<int>& progress = controller.Get<MissionSystem>()->progress;
 
     if (FirstSkill != 0) upgradeProgress[FirstSkill - 1]->fillAmount = 1;
@@ -56,7 +57,7 @@ void PlayerStats::OnFrame() {
 
 void PlayerStats::Dead(bool isTimeShorter) {
     Play(DeathSound);
-    SceneObject& controller = *scene().FindWithTag("controller");
+    SceneObject& controller = Controller(scene());
     controller.Get<TimeCountingSystem>()->Killed(isTimeShorter ? ShortResurrectionSeconds
                                                                : ResurrectionSeconds);
 }

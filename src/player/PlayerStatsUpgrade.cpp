@@ -7,6 +7,7 @@
 #include "platform/NumberText.h"
 #include "platform/Scene.h"
 #include "player/PlayerStats.h"
+#include "shell/Controller.h"
 
 namespace brivell {
 
@@ -74,7 +75,7 @@ void PlayerStats::Upgrade(int UpgradeId) {
     AddWornItems(*this, inventory, 1, false);
     platform().log.Write(NumberText(HP));
     LevelPoints -= RequirePoints[UpgradeId];
-    scene().FindWithTag("controller")->Get<SettingsSystem>()->SaveGame();
+    Controller(scene()).Get<SettingsSystem>()->SaveGame();
 }
 
 }  // namespace brivell

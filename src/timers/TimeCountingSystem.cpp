@@ -1,4 +1,5 @@
 #include "timers/TimeCountingSystem.h"
+#include "shell/Controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +62,7 @@ int32_t WholeSecondsLeft(DateTime now, DateTime end) {
 void TimeCountingSystem::OnStart() {
     UpdateWorldInfo();
     MarkKnown(CurrentWorld);
-    TranslationObject = Controller().Get<TranslationSystem>();
+    TranslationObject = Controller(scene()).Get<TranslationSystem>();
 }
 
 void TimeCountingSystem::OnFrame() {
@@ -264,15 +265,11 @@ void TimeCountingSystem::Schedule(const TimerNotification& notification, DateTim
 }
 
 void TimeCountingSystem::RequestSave() {
-    Controller().Get<SettingsSystem>()->SaveGame();
+    Controller(scene()).Get<SettingsSystem>()->SaveGame();
 }
 
 DateTime TimeCountingSystem::Now() const {
     return platform().clock.Now();
-}
-
-SceneObject& TimeCountingSystem::Controller() const {
-    return *scene().FindWithTag("controller");
 }
 
 PlayerStats& TimeCountingSystem::Player() {
@@ -281,14 +278,15 @@ PlayerStats& TimeCountingSystem::Player() {
 }
 
 MissionSystem& TimeCountingSystem::Missions() {
-    if (missions_ == nullptr) missions_ = Controller().Get<MissionSystem>();
+    if (missions_ == nullptr) missions_ = Controller(scene()).Get<MissionSystem>();
     return *missions_;
 }
 
 // Taken at start; a notification scheduled before then (at the controller's creation) looks the
 // texts up itself.
 TranslationSystem& TimeCountingSystem::Texts() {
-    if (TranslationObject == nullptr) TranslationObject = Controller().Get<TranslationSystem>();
+    if (TranslationObject == nullptr)
+        TranslationObject = Controller(scene()).Get<TranslationSystem>();
     return *TranslationObject;
 }
 

@@ -89,7 +89,6 @@ private:
     void Schedule(const TimerNotification& notification, DateTime fireTime);
     void RequestSave();
     DateTime Now() const;
-    SceneObject& Controller() const;
     PlayerStats& Player();
     MissionSystem& Missions();
     TranslationSystem& Texts();

@@ -1,4 +1,5 @@
 #include "world/NPC_spawner.h"
+#include "shell/Controller.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace brivell {
 
 void NPC_spawner::OnStart() {
     if (ShouldSpawnImidietly) StartSpawning();
-    const MissionSystem& missions = *scene().FindWithTag("controller")->Get<MissionSystem>();
+    const MissionSystem& missions = *Controller(scene()).Get<MissionSystem>();
     if (missions.currentMissionId == spawnIfMIssionId) {
         StartSpawning();
         ButtonToActive->SetActive(true);

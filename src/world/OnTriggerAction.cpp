@@ -1,4 +1,5 @@
 #include "world/OnTriggerAction.h"
+#include "shell/Controller.h"
 
 #include "combat/Fight.h"
 #include "combat/enymieStats.h"
@@ -64,7 +65,7 @@ void OnTriggerAction::OnZoneLeft(SceneObject&) {
     animator.ResetTrigger("up");
     ActionButton().onClick.RemoveAllListeners();
     animator.SetTrigger("down");
-    if (whatTrigger == TalkZone) Controller().Get<MissionSystem>()->HideMissionsPanel();
+    if (whatTrigger == TalkZone) Controller(scene()).Get<MissionSystem>()->HideMissionsPanel();
 }
 
 void OnTriggerAction::Action() {
@@ -74,7 +75,7 @@ void OnTriggerAction::Action() {
             StartFightHere();
             break;
         case TalkZone:
-            Controller().Get<MissionSystem>()->ShowMissionPanel(Person);
+            Controller(scene()).Get<MissionSystem>()->ShowMissionPanel(Person);
             break;
         case TravelZone:
             PrepareJourney();
@@ -115,7 +116,7 @@ void OnTriggerAction::StartFightHere() {
         return;
     }
     player.Energy -= FightEnergyCost;
-    Controller().Get<TimeCountingSystem>()->RestoreEnergy();
+    Controller(scene()).Get<TimeCountingSystem>()->RestoreEnergy();
     enymieBattle->Get<SpriteRenderer>()->sprite = object().Get<SpriteRenderer>()->sprite;
     CopyStatistics();
     Fight& fight = *enymieBattle->Get<Fight>();
@@ -165,12 +166,12 @@ void OnTriggerAction::OpenShop() {
     shop->Get<ShopSystem>()->GetEqInfo();
     if (started) return;
     started = true;
-    ++Controller().Get<MissionSystem>()->progress[ShopVisitsCounter];
+    ++Controller(scene()).Get<MissionSystem>()->progress[ShopVisitsCounter];
 }
 
 void OnTriggerAction::DoOtherAction() {
     if (!started) {
-        ++Controller().Get<MissionSystem>()->progress[whitchProgress];
+        ++Controller(scene()).Get<MissionSystem>()->progress[whitchProgress];
         if (isToDestroy) scene().Destroy(object());
         started = true;
     }
@@ -207,10 +208,6 @@ Animator& OnTriggerAction::ButtonAnimator() const {
 
 Button& OnTriggerAction::ActionButton() const {
     return *buttonClick_;
-}
-
-SceneObject& OnTriggerAction::Controller() const {
-    return *scene().FindWithTag("controller");
 }
 
 SceneObject& OnTriggerAction::Player() const {

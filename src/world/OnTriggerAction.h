@@ -61,7 +61,6 @@ private:
     void ShowKindIcon();
     Animator& ButtonAnimator() const;
     Button& ActionButton() const;
-    SceneObject& Controller() const;
     SceneObject& Player() const;
 
     Animator* buttonAnimator_ = nullptr;

@@ -1,4 +1,5 @@
 #include "world/PlayerWalker.h"
+#include "shell/Controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@
 namespace brivell {
 
 void PlayerWalker::OnStart() {
-    timers_ = scene().FindWithTag("controller")->Get<TimeCountingSystem>();
+    timers_ = Controller(scene()).Get<TimeCountingSystem>();
     fight_ = scene().FindWithTag("enymieBattle")->Get<Fight>();
 }
 

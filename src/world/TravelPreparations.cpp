@@ -1,4 +1,5 @@
 #include "world/TravelPreparations.h"
+#include "shell/Controller.h"
 
 #include "platform/Scene.h"
 #include "timers/TimeCountingSystem.h"
@@ -6,7 +7,7 @@
 namespace brivell {
 
 void TravelPreparations::Travel() {
-    auto& timers = *scene().FindWithTag("controller")->Get<TimeCountingSystem>();
+    auto& timers = *Controller(scene()).Get<TimeCountingSystem>();
     timers.Travel(travelDest, TravelTime);
     timers.MoveToWorld(NewWorldId);
 }
