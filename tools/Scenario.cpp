@@ -39,8 +39,11 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
 
 }  // namespace
 
-Scenario::Scenario(const std::filesystem::path& contentDir, std::ostream& out, Camera camera)
-    : out_(out), camera_(std::move(camera)), game_(MakeGame(device_.platform(), contentDir)) {
+Scenario::Scenario(const std::filesystem::path& contentDir, std::ostream& out, Camera camera,
+                   int language)
+    : out_(out), camera_(std::move(camera)) {
+    device_.prefs.SetInt("language", language);
+    game_ = MakeGame(device_.platform(), contentDir);
     player_ = game_->FindWithTag("Player");
 }
 

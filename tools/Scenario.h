@@ -38,7 +38,9 @@ public:
     // Draws the scene into a PNG file; false when it could not.
     using Camera = std::function<bool(Scene&, const std::filesystem::path&)>;
 
-    Scenario(const std::filesystem::path& contentDir, std::ostream& out, Camera camera = {});
+    // `language` is the stored language choice the game starts with (0 Polish, 1 English).
+    Scenario(const std::filesystem::path& contentDir, std::ostream& out, Camera camera = {},
+             int language = 0);
 
     // Runs every line; false at the first failing step, with the reason written to `out`.
     bool Run(std::istream& script);

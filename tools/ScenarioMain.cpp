@@ -1,24 +1,57 @@
-// brivell_scenario FILE [CONTENT_DIR]: plays a scenario script against the real game, headless.
+// brivell_scenario [--lang pl|en] FILE [CONTENT_DIR]: plays a scenario script against the real
+// game, headless.
 
 #include <fstream>
 #include <iostream>
+#include <string_view>
+#include <vector>
 
 #include "Scenario.h"
 #include "app/FrontEnd.h"
 #include "scene/Content.h"
 
+namespace {
+
+constexpr const char* kUsage = "usage: brivell_scenario [--lang pl|en] FILE [CONTENT_DIR]\n";
+
+struct Arguments {
+    int language = 0;
+    std::vector<std::string_view> files;
+};
+
+bool Parse(int argc, char** argv, Arguments& arguments) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word != "--lang") {
+            arguments.files.push_back(word);
+            continue;
+        }
+        if (++i == argc) return false;
+        const std::string_view language = argv[i];
+        if (language != "pl" && language != "en") return false;
+        arguments.language = language == "en" ? 1 : 0;
+    }
+    return !arguments.files.empty() && arguments.files.size() <= 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: brivell_scenario FILE [CONTENT_DIR]\n";
+    Arguments arguments;
+    if (!Parse(argc, argv, arguments)) {
+        std::cerr << kUsage;
         return 2;
     }
-    std::ifstream script(argv[1]);
+    const std::filesystem::path scriptFile = arguments.files[0];
+    std::ifstream script(scriptFile);
     if (!script) {
-        std::cerr << "brivell_scenario: cannot read " << argv[1] << "\n";
+        std::cerr << "brivell_scenario: cannot read " << scriptFile.string() << "\n";
         return 2;
     }
     try {
-        const std::filesystem::path content = argc == 3 ? argv[2] : BRIVELL_SOURCE_CONTENT;
+        const std::filesystem::path content = arguments.files.size() == 2
+                                                  ? std::filesystem::path(arguments.files[1])
+                                                  : std::filesystem::path(BRIVELL_SOURCE_CONTENT);
         // The window opens only for a script that takes screenshots.
         std::unique_ptr<brivell::FrontEnd> frontEnd;
         auto camera = [&](brivell::Scene& scene, const std::filesystem::path& file) {
@@ -28,12 +61,12 @@ int main(int argc, char** argv) {
                 frontEnd->Draw(scene);
             return frontEnd->SaveScreenshot(file);
         };
-        brivell::Scenario scenario(content, std::cout, camera);
+        brivell::Scenario scenario(content, std::cout, camera, arguments.language);
         if (scenario.Run(script)) return 0;
     } catch (const std::exception& e) {
         std::cerr << "brivell_scenario: " << e.what() << "\n";
         return 1;
     }
-    std::cerr << "brivell_scenario: " << argv[1] << " failed\n";
+    std::cerr << "brivell_scenario: " << scriptFile.string() << " failed\n";
     return 1;
 }
