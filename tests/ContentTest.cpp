@@ -57,6 +57,32 @@ TEST(ContentTest, TheDefaultWorldLoads) {
     EXPECT_EQ(content.texts.inScript[43].en, "Experience: ");
 }
 
+// The world plan: each kind's land, kill counter and daily counter, which the missions and the
+// daily mission groups count on.
+TEST(ContentTest, CreaturesCarryTheCountersOfTheWorldPlan) {
+    struct Kind {
+        const char* tag;
+        int land, killCounter, dailyId;
+    };
+    const Kind kinds[] = {
+        {"dzdzownica", 0, 0, 2},  {"mrowka", 0, 1, 3}, {"zuk", 0, 2, 4},
+        {"mucha", 0, 3, 5},       {"osa", 0, 4, 6},    {"wrobel", 1, 18, 7},
+        {"jaszczurka", 1, 19, 8}, {"sroka", 1, 20, 9}, {"orzel", 1, 21, 10},
+        {"wilk", 1, 17, 16},
+    };
+    const Content content = LoadContent(kContent);
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.tag);
+        const CreatureDef* creature = content.FindCreature(kind.tag);
+        ASSERT_NE(creature, nullptr);
+        EXPECT_EQ(creature->land, kind.land);
+        EXPECT_EQ(creature->stats.FightPlaceId, kind.land);
+        EXPECT_TRUE(creature->stats.isGivingProgress);
+        EXPECT_EQ(creature->stats.progressId, kind.killCounter);
+        EXPECT_EQ(creature->stats.dailyProgressId, kind.dailyId);
+    }
+}
+
 TEST_F(BrokenContent, EveryFaultNamesTheFileAndTheEntry) {
     struct Case {
         const char* file;
@@ -89,6 +115,31 @@ TEST_F(BrokenContent, EveryFaultNamesTheFileAndTheEntry) {
          R"({"id": 44, "pl": "Monety: ", "en": "Coins: "})",
          R"({"id": 44, "pl": "Monety: "})",
          {"texts.json", "inScript entry 44", "missing field \"en\""}},
+        // Numbers the game indexes its arrays with, one past the end of each.
+        {"creatures.json",
+         R"("progressId": 0,)",
+         R"("progressId": 63,)",
+         {"creatures.json", "dzdzownica", "progressId is not 0 to 62"}},
+        {"creatures.json",
+         R"("dailyProgressId": 2})",
+         R"("dailyProgressId": 27})",
+         {"creatures.json", "dzdzownica", "dailyProgressId is not 0 to 26"}},
+        {"items.json",
+         R"("ProgressId": 5,)",
+         R"("ProgressId": 63,)",
+         {"items.json", "(id 4)", "ProgressId is not 0 to 62"}},
+        {"items.json",
+         R"("isGivingProgress": true, "ProgressId": 5,)",
+         R"("isGivingProgress": true,)",
+         {"items.json", "(id 4)", "missing field \"ProgressId\""}},
+        {"lands.json",
+         R"("counter": 10,)",
+         R"("counter": -1,)",
+         {"lands.json", "entry 0", "deed 0", "counter is not 0 to 62"}},
+        {"lands.json",
+         R"({"person": 0,)",
+         R"({"person": 11,)",
+         {"lands.json", "entry 0", "person 0", "person is not 0 to 10"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
@@ -98,6 +149,11 @@ TEST_F(BrokenContent, EveryFaultNamesTheFileAndTheEntry) {
         for (const std::string& part : c.said)
             EXPECT_THAT(error, HasSubstr(part));
     }
+}
+
+TEST_F(BrokenContent, AWorldWithoutLandsIsRefused) {
+    Write("lands.json", R"({"lands": []})");
+    EXPECT_THAT(LoadError(), HasSubstr("lands.json: holds 0 lands, the world has 1 to 6"));
 }
 
 TEST_F(BrokenContent, AMissingFileIsNamed) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "combat/Fight.h"
@@ -12,6 +13,7 @@
 #include "missions/MissionSystem.h"
 #include "persistence/TranslationSystem.h"
 #include "platform/Button.h"
+#include "platform/Collider2D.h"
 #include "platform/Headless.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
@@ -143,6 +145,68 @@ TEST_F(GameSceneTest, TheLanguageFollowsTheStoredPreference) {
     EXPECT_EQ(attack->Get<TextLabel>()->text, "Attack");
     const auto* polish = this->game->FindByPath("Canvas/FightDisplay/Buttons/Attack/Caption");
     EXPECT_EQ(polish->Get<TextLabel>()->text, "Atak");
+}
+
+TEST_F(GameSceneTest, SwitchingTheLanguageThereAndBackRestoresEveryCaption) {
+    // Captions are matched by their wording, so two captions that share a wording in one
+    // language must share it in the other too, or switching back picks the wrong one.
+    auto& t = *controller.Get<TranslationSystem>();
+    std::vector<std::string> polish;
+    for (const TextLabel* label : t.AllSmallTexts)
+        polish.push_back(label->text);
+    t.UpdateLanguage(1);
+    t.UpdateLanguage(0);
+    for (size_t i = 0; i < polish.size(); ++i)
+        EXPECT_EQ(t.AllSmallTexts[i]->text, polish[i]) << t.AllSmallTexts[i]->object().name;
+}
+
+TEST_F(GameSceneTest, TheBackKeyLeavesTheTeleportChoiceOpen) {
+    // The fight waits for the land choice with every button off: closing the choice unanswered
+    // would leave the player stuck in the fight.
+    Fight& fight = *game->FindWithTag("enymieBattle")->Get<Fight>();
+    fight.RuneUsed = 1;
+    fight.UseRune();
+    ASSERT_TRUE(fight.TeleportPanel->activeSelf());
+    device.input.backPressed = true;
+    game->RunFrame(0.02f);
+    device.input.backPressed = false;
+    EXPECT_TRUE(fight.TeleportPanel->activeSelf());
+    fight.TeleportPanel->FindChild("Go")->Get<Button>()->Click();
+    EXPECT_FALSE(fight.TeleportPanel->activeSelf());
+    EXPECT_TRUE(fight.isRuneActive);
+}
+
+TEST_F(GameSceneTest, NoSpotTouchesTwoZonesAtOnce) {
+    // One press runs the action of every zone the player stands in: two creatures at once
+    // would be paid for twice and fought as one. So zones lie farther apart than two radii and
+    // the player's width, and arrivals and fight places lie outside every zone.
+    const auto* body = player.Get<Collider2D>();
+    const float reach = std::hypot(body->width, body->height) / 2 +
+                        game->FindByPath("World/Land0/RoadTo1")->Get<Collider2D>()->radius;
+    const Content content = LoadContent(kContent);
+    for (const LandDef& land : content.lands) {
+        std::vector<Vec3> zones;
+        for (const SpawnerDef& spawner : land.spawners)
+            zones.insert(zones.end(), spawner.points.begin(), spawner.points.end());
+        for (const RoadDef& road : land.roads)
+            zones.push_back(road.at);
+        for (const DeedDef& deed : land.deeds)
+            zones.push_back(deed.at);
+        for (const PersonDef& person : land.persons)
+            zones.push_back(person.at);
+        for (const ShopDef& shop : land.shops)
+            zones.push_back(shop.at);
+        auto apart = [](const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.y - b.y); };
+        for (size_t i = 0; i < zones.size(); ++i) {
+            for (size_t j = i + 1; j < zones.size(); ++j) {
+                EXPECT_GT(apart(zones[i], zones[j]), 2 * reach)
+                    << "land " << land.id << ": (" << zones[i].x << ", " << zones[i].y << ") and ("
+                    << zones[j].x << ", " << zones[j].y << ")";
+            }
+            for (const Vec3& spot : {land.arrival, land.fightPlayer})
+                EXPECT_GT(apart(zones[i], spot), reach) << "land " << land.id;
+        }
+    }
 }
 
 TEST_F(GameSceneTest, ANewPlayerStartsInTheValleyWithASwordAndPotions) {

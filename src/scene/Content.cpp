@@ -12,6 +12,15 @@ namespace {
 
 using nlohmann::json;
 
+// The game indexes its arrays without checks, so a number that points past one is refused here.
+int IndexBelow(const JsonEntry& e, const char* key, int length) {
+    const int index = e.Int(key);
+    if (index < 0 || index >= length) {
+        e.Fail(std::string(key) + " is not 0 to " + std::to_string(length - 1));
+    }
+    return index;
+}
+
 json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) throw ContentError(file.string() + ": cannot be read");
@@ -58,7 +67,10 @@ ItemDef ReadItem(const JsonEntry& e) {
     if (p.RareId < 0 || p.RareId > 6) e.Fail("rarity is not 0 to 6");
     p.isLimited = e.Bool("isLimited", false);  // its buttons are off during a fight
     p.isGivingProgress = e.Bool("isGivingProgress", false);
-    p.ProgressId = e.Int("ProgressId", 0);  // the mission counter it raises when gained
+    // The mission counter it raises when gained, 0 to 62; needed with isGivingProgress.
+    p.ProgressId = p.isGivingProgress || e.Has("ProgressId")
+                       ? IndexBelow(e, "ProgressId", kMissionCounters)
+                       : 0;
     // The statistics it gives, each 0 when absent.
     p.add_total_HP = e.Float("add_total_HP", 0);
     p.add_HP = e.Float("add_HP", 0);
@@ -115,8 +127,10 @@ CreatureDef ReadCreature(const JsonEntry& e) {
         d.Finish();
     }
     s.isGivingProgress = e.Has("progressId");
-    s.progressId = e.Int("progressId", 0);         // the kill counter
-    s.dailyProgressId = e.Int("dailyProgressId");  // the daily counter of victories
+    // The kill counter, 0 to 62.
+    s.progressId = s.isGivingProgress ? IndexBelow(e, "progressId", kMissionCounters) : 0;
+    // The daily counter of victories, 0 to 26.
+    s.dailyProgressId = IndexBelow(e, "dailyProgressId", kDailyMissions);
     e.Finish();
     return def;
 }
@@ -191,11 +205,11 @@ LandDef ReadLand(const JsonEntry& e) {
         return RoadDef{r.Int("to"), r.Float("time"), r.Point("at"), r.String("sign")};
     });
     land.deeds = ReadList<DeedDef>(e, "deeds", "deed", [](const JsonEntry& d) {
-        return DeedDef{d.Int("counter"), d.Point("at"), d.String("sprite"), d.Text("name"),
-                       d.Bool("destroy", false)};
+        return DeedDef{IndexBelow(d, "counter", kMissionCounters), d.Point("at"),
+                       d.String("sprite"), d.Text("name"), d.Bool("destroy", false)};
     });
     land.persons = ReadList<PersonDef>(e, "persons", "person", [](const JsonEntry& p) {
-        return PersonDef{p.Int("person"), p.Point("at"), p.String("sprite")};
+        return PersonDef{IndexBelow(p, "person", kPersons), p.Point("at"), p.String("sprite")};
     });
     land.shops = ReadList<ShopDef>(e, "shops", "shop", [](const JsonEntry& s) {
         return ShopDef{s.Point("at"), s.String("sprite")};
@@ -309,8 +323,8 @@ void CheckReferences(const std::filesystem::path& dir, const Content& content) {
     }
     const std::pair<const std::vector<LocalText>*, std::pair<const char*, size_t>> tables[] = {
         {&content.texts.inScript, {"inScript", kInScriptTexts}},
-        {&content.texts.missionProgress, {"missionProgress", kMissionProgressTexts}},
-        {&content.texts.dailyMissions, {"dailyMissions", kDailyMissionTexts}},
+        {&content.texts.missionProgress, {"missionProgress", kMissionCounters}},
+        {&content.texts.dailyMissions, {"dailyMissions", kDailyMissions}},
     };
     for (const auto& [table, need] : tables) {
         if (table->size() < need.second) {
@@ -350,6 +364,10 @@ Content LoadContent(const std::filesystem::path& dir) {
     RequireUnique(
         creaturesFile, content.creatures, [](const CreatureDef& c) { return c.tag; }, "tag");
     content.lands = ReadFile<LandDef>(landsFile, "lands", "id", ReadLand);
+    if (content.lands.empty() || content.lands.size() > kLandCount) {
+        throw ContentError(landsFile.string() + ": holds " + std::to_string(content.lands.size()) +
+                           " lands, the world has 1 to " + std::to_string(kLandCount));
+    }
     for (size_t i = 0; i < content.lands.size(); ++i) {
         if (content.lands[i].id != static_cast<int>(i)) {
             throw ContentError(landsFile.string() + ": entry " + std::to_string(i) +

@@ -21,10 +21,6 @@
 namespace brivell {
 namespace {
 
-constexpr int kLandCount = 6;  // the map knows six lands, also those still to come
-constexpr int kMissionCounters = 63;
-constexpr int kPersons = 11;
-constexpr int kDailyMissions = 27;
 constexpr float kZoneRadius = 1.1f;
 // No mission has this number, so the world's spawners never wait for one.
 constexpr int kNoMission = -1;

@@ -135,7 +135,11 @@ void GameBuilder::BuildRewardPanel() {
 }
 
 void GameBuilder::BuildTeleportPanel() {
-    SceneObject& panel = PopUp("Teleport", {60, 360, 600, 500});
+    // Not a pop-up of the back key: the fight waits for the land choice with every button off,
+    // so closing the panel without a choice would leave the player stuck in the fight.
+    SceneObject& panel =
+        ui_.Fill(canvas_, "Teleport", {60, 360, 600, 500}, palette::PanelLight).object();
+    panel.SetActive(false);
     fight_->TeleportPanel = &panel;
     Caption(&panel, "Question", {30, 30, 540, 80}, "teleport_question", 32,
             TextLabel::Align::Center);
