@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/SdlInput.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -200,6 +202,22 @@ TEST_F(FrontEndSmokeTest, DrawsTheLandAroundThePlayerThenTheInterface) {
     EXPECT_FALSE(underAction.r > 200 && underAction.g > 190 && underAction.b > 130);
 }
 
+// A bar of 0 / 0 (before a fight has its creature) shows empty, in a plain rectangle and in a
+// sprite alike.
+TEST_F(FrontEndSmokeTest, ABarWithoutANumberShowsEmpty) {
+    Frame();
+    Shot("/tmp/frontend-bars.png");
+    const Pixel coin = At(520 + 24, 18 + 24);
+    hpBar->fillAmount = std::numeric_limits<float>::quiet_NaN();
+    Image* coinImage = scene.FindByPath("hud/coin")->Get<Image>();
+    coinImage->fillAmount = std::numeric_limits<float>::quiet_NaN();
+    Frame();
+    Shot("/tmp/frontend-bars.png");
+    EXPECT_LT(At(20 + 10, 24).r, 100);
+    const Pixel empty = At(520 + 24, 18 + 24);
+    EXPECT_FALSE(empty.r == coin.r && empty.g == coin.g && empty.b == coin.b);
+}
+
 TEST_F(FrontEndSmokeTest, TheCameraStopsAtTheLandsEdge) {
     player->position = {1.5f, 1.5f, 0};
     Frame();
@@ -272,6 +290,10 @@ TEST_F(FrontEndSmokeTest, LabelsRenderOnlyWhenTheirTextChangesAndGoWithTheirLabe
     hpText->color.a = 0.5f;  // fading needs no new texture
     Frame();
     EXPECT_EQ(frontEnd.labels().renders(), first + 1);
+    hpText->fontSize = 0;  // drawn at the smallest size, and only once
+    Frame();
+    Frame();
+    EXPECT_EQ(frontEnd.labels().renders(), first + 2);
 
     scene.Destroy(hpText->object());
     Frame();
@@ -318,6 +340,19 @@ TEST_F(FrontEndSmokeTest, TapsOnAScaledWindowLandOnTheCanvas) {
     while (SDL_PollEvent(&polled))
         frontEnd.Handle(polled, scene, input);
     EXPECT_EQ(bagClicks, 1);
+}
+
+// A landscape window shows the canvas at half size in its middle, with the backdrop beside it.
+TEST_F(FrontEndSmokeTest, AScreenshotOfAWideWindowShowsTheCanvasBetweenBars) {
+    SDL_SetWindowSize(SDL_GetWindowFromID(frontEnd.windowId()), 720, 640);
+    Frame();
+    Shot("/tmp/frontend-wide.png");
+    ASSERT_EQ(shot->w, 720);
+    const Pixel bar = At(10, 320);
+    EXPECT_EQ(bar.r, 0x2b);
+    EXPECT_EQ(bar.g, 0x3a);
+    EXPECT_EQ(bar.b, 0x2a);
+    EXPECT_GT(At(180 + (20 + 100) / 2, 24 / 2).r, 180);  // the health bar, at half size
 }
 
 }  // namespace

@@ -50,6 +50,30 @@ TEST_F(SdlInputTest, KeysWalkWithWorldYUpAndEscapeIsTheBackKeyForOneFrame) {
     EXPECT_FALSE(input.BackPressed());
 }
 
+TEST_F(SdlInputTest, BothKeysOfADirectionMustBeLetGoToStop) {
+    const struct {
+        SDL_Keycode arrow, letter;
+        Vec3 direction;
+    } cases[] = {
+        {SDLK_LEFT, SDLK_a, {-1, 0, 0}},
+        {SDLK_RIGHT, SDLK_d, {1, 0, 0}},
+        {SDLK_UP, SDLK_w, {0, 1, 0}},
+        {SDLK_DOWN, SDLK_s, {0, -1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.arrow));
+        input.Handle(Key(c.arrow, true));
+        input.Handle(Key(c.letter, true));
+        input.Handle(Key(c.letter, false));
+        EXPECT_EQ(input.WalkDirection(), c.direction);
+        input.Handle(Key(c.letter, true));
+        input.Handle(Key(c.arrow, false));
+        EXPECT_EQ(input.WalkDirection(), c.direction);
+        input.Handle(Key(c.letter, false));
+        EXPECT_EQ(input.WalkDirection(), (Vec3{}));
+    }
+}
+
 TEST_F(SdlInputTest, WalksToATappedSpotAndStopsThere) {
     input.WalkTo({3, 4, 0}, player);
     const Vec3 d = input.WalkDirection();

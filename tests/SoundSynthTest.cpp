@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "app/Mixer.h"
 #include "app/SoundRequests.h"
@@ -51,7 +52,8 @@ TEST(MixerTest, SumsVoicesAtTheirVolumeAndDropsFinishedOnes) {
     Mixer mixer;
     mixer.Play(loud, 1);
     mixer.Play(short_, 0.5f);
-    mixer.Play(loud, 0);  // silenced: nothing to mix
+    mixer.Play(loud, 0);                                        // silenced: nothing to mix
+    mixer.Play(loud, std::numeric_limits<float>::quiet_NaN());  // not a volume: silenced too
     EXPECT_EQ(mixer.Playing(), 2u);
 
     int16_t out[6] = {1, 1, 1, 1, 1, 1};

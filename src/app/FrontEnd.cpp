@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/DrawValues.h"
 #include "app/Sprites.h"
 #include "platform/Animator.h"
 #include "platform/Scene.h"
@@ -28,10 +29,6 @@ constexpr Color kMissingSprite{1, 0, 1, 1};
 // The longest frame an animation steps through at once, so a stall does not skip it.
 constexpr double kLongestFrame = 0.25;
 constexpr double kRedrawFrame = 1.0 / 60;
-
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255);
-}
 
 std::filesystem::path FindFont(const std::filesystem::path& contentDir) {
     if (!contentDir.empty()) {
@@ -212,8 +209,9 @@ void FrontEnd::DrawWorldSprite(const WorldSprite& sprite) {
     if (to.x >= CanvasWidth || to.x + w <= 0 || to.y >= CanvasHeight || to.y + h <= 0) return;
     if (source == nullptr) return Fill({to.x, to.y, w, h}, kMissingSprite);
     const Color& tint = sprite.renderer->color;
-    SDL_SetTextureColorMod(sprites_->texture(), Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(sprites_->texture(), Channel(tint.a));
+    SDL_SetTextureColorMod(sprites_->texture(), ChannelByte(tint.r), ChannelByte(tint.g),
+                           ChannelByte(tint.b));
+    SDL_SetTextureAlphaMod(sprites_->texture(), ChannelByte(tint.a));
     SDL_RenderCopyExF(renderer_, sprites_->texture(), source, &to, 0, nullptr,
                       sprite.renderer->flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
@@ -243,7 +241,8 @@ const SDL_Rect* FrontEnd::SpriteNamed(const std::string& name) {
 }
 
 void FrontEnd::Fill(const CanvasRect& r, const Color& c) {
-    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    SDL_SetRenderDrawColor(renderer_, ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b),
+                           ChannelByte(c.a));
     const SDL_FRect box{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(renderer_, &box);
 }
@@ -252,8 +251,14 @@ bool FrontEnd::SaveScreenshot(const std::filesystem::path& file) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    // A window of another shape than the canvas has bars beside it, which SDL leaves out of a
+    // read; they are the backdrop that cleared the frame.
+    const SDL_Rect window{0, 0, w, h};
+    if (shot != nullptr)
+        SDL_FillRect(shot, nullptr,
+                     SDL_MapRGB(shot->format, kBackdrop.r, kBackdrop.g, kBackdrop.b));
     const bool read =
-        shot != nullptr && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888,
+        shot != nullptr && SDL_RenderReadPixels(renderer_, &window, SDL_PIXELFORMAT_ABGR8888,
                                                 shot->pixels, shot->pitch) == 0;
     const bool saved = read && IMG_SavePNG(shot, file.c_str()) == 0;
     if (!saved)

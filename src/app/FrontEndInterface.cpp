@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/DrawValues.h"
 #include "app/FrontEnd.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr Color kButtonFrame{0.23f, 0.14f, 0.07f, 0.9f};
 constexpr Color kDimmed{0.1f, 0.08f, 0.06f, 0.5f};
 constexpr float kFrameWidth = 4;
-
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255);
-}
 
 }  // namespace
 
@@ -72,8 +69,8 @@ void FrontEnd::DrawDropdown(const Dropdown& dropdown, const CanvasRect& area) {
 
 // Filled from the left by fillAmount; an image without a sprite is a rectangle of its colour.
 void FrontEnd::DrawImage(const Image& image, const CanvasRect& area) {
-    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
-    if (fill <= 0 || image.color.a <= 0) return;
+    const float fill = ShownFill(image.fillAmount);
+    if (fill <= 0 || !(image.color.a > 0)) return;
     const SDL_Rect* sprite = image.sprite.empty() ? nullptr : SpriteNamed(image.sprite);
     if (sprite == nullptr) return Fill({area.x, area.y, area.w * fill, area.h}, image.color);
     SDL_Rect source = *sprite;
@@ -81,9 +78,9 @@ void FrontEnd::DrawImage(const Image& image, const CanvasRect& area) {
     const float shownWidth = area.w * static_cast<float>(source.w) / static_cast<float>(sprite->w);
     const SDL_FRect to{area.x, area.y, shownWidth, area.h};
     SDL_Texture* texture = sprites_->texture();
-    SDL_SetTextureColorMod(texture, Channel(image.color.r), Channel(image.color.g),
-                           Channel(image.color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(image.color.a));
+    SDL_SetTextureColorMod(texture, ChannelByte(image.color.r), ChannelByte(image.color.g),
+                           ChannelByte(image.color.b));
+    SDL_SetTextureAlphaMod(texture, ChannelByte(image.color.a));
     SDL_RenderCopyF(renderer_, texture, &source, &to);
 }
 

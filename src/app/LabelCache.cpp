@@ -3,23 +3,26 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/DrawValues.h"
 #include "app/RichText.h"
 
 namespace brivell {
 namespace {
 
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
-}
-
 SDL_Color OpaqueSdl(const Color& c) {
-    return {Channel(c.r), Channel(c.g), Channel(c.b), 255};
+    return {RoundedChannelByte(c.r), RoundedChannelByte(c.g), RoundedChannelByte(c.b), 255};
 }
 
 // Alpha is applied as the texture is drawn, so a fading label is not rendered again.
 bool SameRgb(const Color& a, const Color& b) {
     const SDL_Color x = OpaqueSdl(a), y = OpaqueSdl(b);
     return x.r == y.r && x.g == y.g && x.b == y.b;
+}
+
+// A font has at least one pixel; the entry keeps the size it was rendered at, so that a label
+// asking for less is not rendered anew every frame.
+int FontSizeOf(const TextLabel& label) {
+    return std::max(1, label.fontSize);
 }
 
 int AlignedOffset(TextLabel::Align align, int room, int width) {
@@ -60,8 +63,8 @@ TTF_Font* LabelCache::Font(int size, bool italic) {
 
 bool LabelCache::Matches(const Entry& entry, const TextLabel& label, int width,
                          int maxHeight) const {
-    return entry.text == label.text && entry.fontSize == label.fontSize && entry.width == width &&
-           entry.align == label.align && entry.maxHeight == maxHeight &&
+    return entry.text == label.text && entry.fontSize == FontSizeOf(label) &&
+           entry.width == width && entry.align == label.align && entry.maxHeight == maxHeight &&
            SameRgb(entry.color, label.color);
 }
 
@@ -74,7 +77,7 @@ void LabelCache::Draw(const TextLabel& label, const CanvasRect& area) {
     entry.drawn = true;
     if (made || !Matches(entry, label, width, maxHeight)) {
         entry.text = label.text;
-        entry.fontSize = std::max(1, label.fontSize);
+        entry.fontSize = FontSizeOf(label);
         entry.color = label.color;
         entry.width = width;
         entry.align = label.align;
@@ -85,7 +88,7 @@ void LabelCache::Draw(const TextLabel& label, const CanvasRect& area) {
     const float x = area.x + static_cast<float>(AlignedOffset(entry.align, width, entry.w));
     const float y =
         entry.align == TextLabel::Align::Center ? area.y + (area.h - entry.h) / 2 : area.y;
-    SDL_SetTextureAlphaMod(entry.texture, Channel(label.color.a));
+    SDL_SetTextureAlphaMod(entry.texture, RoundedChannelByte(label.color.a));
     // Text that runs past the bottom of its rectangle (a long fight history) is cut there.
     const int shown = entry.align == TextLabel::Align::Center
                           ? entry.h
@@ -165,7 +168,7 @@ SDL_Surface* LabelCache::Compose(const Entry& entry) {
         for (const PlacedPiece& piece : lines[i].pieces) {
             const TextRun& run = runs[piece.run];
             SDL_Color color = OpaqueSdl(run.hasColor ? run.color : entry.color);
-            if (run.hasColor) color.a = Channel(run.color.a);
+            if (run.hasColor) color.a = RoundedChannelByte(run.color.a);
             SDL_Surface* text =
                 TTF_RenderUTF8_Blended(Font(entry.fontSize, run.italic), piece.text.c_str(), color);
             if (text == nullptr) continue;

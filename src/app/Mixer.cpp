@@ -7,8 +7,9 @@
 namespace brivell {
 
 void Mixer::Play(const SoundClip& clip, float volume) {
-    volume = std::clamp(volume, 0.0f, 1.0f);
-    if (volume <= 0 || clip.samples.empty()) return;
+    // Not a number is silence: it would make every sample of the mix undefined.
+    if (!(volume > 0) || clip.samples.empty()) return;
+    volume = std::min(volume, 1.0f);
     if (voices_.size() == MaxVoices) {
         auto oldest = std::max_element(
             voices_.begin(), voices_.end(),

@@ -50,6 +50,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown argument: " + arg};
         }
     }
+    // The screenshot is of the last frame: without one the run would end as if it were written.
+    if (!options.screenshot.empty() && options.frames < 1)
+        return {std::nullopt, "--screenshot needs --frames N with N at least 1"};
     return {options, ""};
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 // A step longer than this in one frame is a jump: the player was carried off.
 constexpr float kJumpDistance = 1.0f;
+constexpr unsigned kArrowKey = 1, kLetterKey = 2;
 
 float Distance(Vec3 a, Vec3 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -44,23 +45,32 @@ void SdlInput::WalkTo(Vec3 target, const SceneObject& player) {
 void SdlInput::Handle(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return;
     const bool down = event.type == SDL_KEYDOWN;
+    auto hold = [down](unsigned& keys, unsigned key) { keys = down ? keys | key : keys & ~key; };
     bool walkKey = true;
     switch (event.key.keysym.sym) {
         case SDLK_LEFT:
+            hold(left_, kArrowKey);
+            break;
         case SDLK_a:
-            left_ = down;
+            hold(left_, kLetterKey);
             break;
         case SDLK_RIGHT:
+            hold(right_, kArrowKey);
+            break;
         case SDLK_d:
-            right_ = down;
+            hold(right_, kLetterKey);
             break;
         case SDLK_UP:
+            hold(up_, kArrowKey);
+            break;
         case SDLK_w:
-            up_ = down;
+            hold(up_, kLetterKey);
             break;
         case SDLK_DOWN:
+            hold(down_, kArrowKey);
+            break;
         case SDLK_s:
-            down_ = down;
+            hold(down_, kLetterKey);
             break;
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
@@ -77,7 +87,8 @@ void SdlInput::Handle(const SDL_Event& event) {
 
 Vec3 SdlInput::WalkDirection() const {
     // World y grows upwards, the screen's downwards.
-    const Vec3 keys{static_cast<float>(right_ - left_), static_cast<float>(up_ - down_), 0};
+    const Vec3 keys{static_cast<float>((right_ != 0) - (left_ != 0)),
+                    static_cast<float>((up_ != 0) - (down_ != 0)), 0};
     if (walker_ == nullptr || keys.x != 0 || keys.y != 0) return keys;
     const Vec3 from = walker_->position;
     const float distance = Distance(from, target_);
