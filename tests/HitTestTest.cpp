@@ -62,6 +62,12 @@ TEST_F(HitTestTest, TheTopmostDrawnThingTakesTheTap) {
     popup.SetActive(false);
     popup.Get<Image>()->color.a = 1;
     EXPECT_EQ(Tap(150, 150).button, &over);
+
+    // Nor does an overlay made to let taps through, like the rain.
+    SceneObject& rain = Rect("rain", nullptr, 0, 0, 720, 1280);
+    rain.Add<Image>().takesTaps = false;
+    EXPECT_EQ(Tap(150, 150).button, &over);
+    EXPECT_EQ(Tap(500, 500).button, &under);
 }
 
 TEST_F(HitTestTest, AnIconOnAButtonPassesTheTapToTheButton) {

@@ -11,7 +11,7 @@ bool TakesTaps(const SceneObject& object) {
     if (object.Get<UiRect>() == nullptr) return false;
     if (object.Get<Button>() != nullptr) return true;
     const Image* image = object.Get<Image>();
-    return image != nullptr && image->color.a > 0 && image->fillAmount > 0;
+    return image != nullptr && image->takesTaps && image->color.a > 0 && image->fillAmount > 0;
 }
 
 // The topmost object under the point in this subtree: children are drawn over their parent,

@@ -30,7 +30,8 @@ class Image : public ComponentOf<Image> {
 public:
     std::string sprite;
     Color color;
-    float fillAmount = 1;  // 0..1, filled from the left
+    float fillAmount = 1;   // 0..1, filled from the left
+    bool takesTaps = true;  // false for an overlay that taps go through, like the rain
 };
 
 class InputField : public ComponentOf<InputField> {

@@ -155,8 +155,10 @@ void GameBuilder::BuildTeleportPanel() {
 }
 
 void GameBuilder::BuildTimedScreens() {
-    SceneObject& rain =
-        ui_.Fill(canvas_, "RainFilter", {0, 0, 720, 1280}, {0.35f, 0.45f, 0.6f, 0.25f}).object();
+    Image& filter = ui_.Fill(canvas_, "RainFilter", {0, 0, 720, 1280}, {0.35f, 0.45f, 0.6f, 0.25f});
+    // The rain lies over the whole screen; the player still taps through it.
+    filter.takesTaps = false;
+    SceneObject& rain = filter.object();
     rain.SetActive(false);
     timers_->rainFilter = &rain;
 
