@@ -42,6 +42,7 @@ TEST_F(PlayerStatsTest, DisplaysShowTheValuesAsTheFrameBegan) {
     EXPECT_EQ(stats.energyPoints->text, "40/80");
     EXPECT_EQ(stats.miniEnergyPoints->text, "40/80");
     EXPECT_EQ(stats.expPoints->text, "<color=white>250</color>/100");
+    EXPECT_EQ(stats.miniExpPoints->text, stats.expPoints->text);
     EXPECT_EQ(stats.level_t->text, "3");
     EXPECT_EQ(stats.playerLevelMini->text, "3");
     EXPECT_EQ(stats.lp_t->text, "2");

@@ -82,6 +82,7 @@ void PlayerStats::ShowStatistics() {
     xp += NumberText(currentXP);
     xp += "</color>/";
     xp += NumberText(maxXP);
+    miniExpPoints->text = xp;
 }
 
 void PlayerStats::ShowRatio(TextLabel& label, float value, float maximum) const {

@@ -54,6 +54,7 @@ public:
     Image* miniEnergybar = nullptr;
     TextLabel* miniEnergyPoints = nullptr;
     Image* miniEXPbar = nullptr;
+    TextLabel* miniExpPoints = nullptr;  // the HUD's experience bar carries its number too
     Image* expBar = nullptr;
     TextLabel* expPoints = nullptr;
     TextLabel* level_t = nullptr;

@@ -46,7 +46,8 @@ void GameBuilder::BuildHud() {
     SceneObject& energyBack = *s.miniEnergybar->object().parent();
     energyBack.tag = "miniEn";
     energyBack.Get<Image>()->color = {0, 0, 0, 1};
-    s.miniEXPbar = &ui_.Bar(&hud, "XpBar", {16, 70, 470, 30}, palette::Experience);
+    s.miniEXPbar =
+        &ui_.Bar(&hud, "XpBar", {16, 66, 470, 40}, palette::Experience, &s.miniExpPoints, 24);
     Caption(&hud, "LevelCaption", {500, 66, 100, 40}, "level_short", 28, TextLabel::Align::Right);
     s.playerLevelMini = &ui_.Label(&hud, "Level", {606, 66, 100, 40}, "", 28);
     ui_.Fill(&hud, "CoinIcon", {16, 112, 44, 44}, {1, 1, 1, 1}, "icon_coin");

@@ -220,9 +220,10 @@ private:
         for (Image** image : {&player.HPbar, &player.miniHPbar, &player.energybar,
                               &player.miniEnergybar, &player.miniEXPbar, &player.expBar})
             *image = MakeImage("bar", hud);
-        for (TextLabel** label : {&player.HpPoints, &player.miniHpPoints, &player.energyPoints,
-                                  &player.miniEnergyPoints, &player.expPoints, &player.level_t,
-                                  &player.lp_t, &player.coins_text, &player.playerLevelMini})
+        for (TextLabel** label :
+             {&player.HpPoints, &player.miniHpPoints, &player.energyPoints,
+              &player.miniEnergyPoints, &player.expPoints, &player.miniExpPoints, &player.level_t,
+              &player.lp_t, &player.coins_text, &player.playerLevelMini})
             *label = Label("label", hud);
         for (int skill = 0; skill < SkillCount; ++skill) {
             player.upgradeProgress.push_back(MakeImage("progress", hud));

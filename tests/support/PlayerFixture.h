@@ -94,6 +94,7 @@ private:
         stats.miniEXPbar = &Widget<Image>("miniEXPbar");
         stats.expBar = &Widget<Image>("expBar");
         stats.expPoints = &Widget<TextLabel>("expPoints");
+        stats.miniExpPoints = &Widget<TextLabel>("miniExpPoints");
         stats.level_t = &Widget<TextLabel>("level_t");
         stats.lp_t = &Widget<TextLabel>("lp_t");
         stats.coins_text = &Widget<TextLabel>("coins_text");
