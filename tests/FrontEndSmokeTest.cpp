@@ -275,6 +275,27 @@ TEST_F(FrontEndSmokeTest, TheActionButtonRisesOnUpAndThenTakesKeysAndTaps) {
     EXPECT_EQ(actionClicks, 4);
 }
 
+TEST_F(FrontEndSmokeTest, APlayedParticleEffectBurstsIntoSparksThatFade) {
+    SceneObject& flash = Rect("flash", nullptr, 200, 400, 136, 116);
+    ParticleEffect& effect = flash.Add<ParticleEffect>();
+    // The first spark flies out to the right of the flash's middle (268, 458).
+    auto sparkRed = [&](const char* file) {
+        Shot(file);
+        return At(278, 458).r;
+    };
+    Frame();
+    const int before = sparkRed("/tmp/frontend-sparks-0.png");
+    ASSERT_LT(before, 200);
+
+    effect.Play();
+    Frame();
+    EXPECT_GT(sparkRed("/tmp/frontend-sparks-1.png"), 220);
+
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_EQ(sparkRed("/tmp/frontend-sparks-2.png"), before);
+}
+
 TEST_F(FrontEndSmokeTest, LabelsRenderOnlyWhenTheirTextChangesAndGoWithTheirLabel) {
     Frame();
     const int first = frontEnd.labels().renders();

@@ -118,6 +118,7 @@ void FrontEnd::Draw(Scene& scene) {
     frameSeconds_ =
         static_cast<float>(elapsed > 0 ? std::min(elapsed, kLongestFrame) : kRedrawFrame);
     lastSceneTime_ = scene.time;
+    sceneTime_ = scene.time;
     masterVolume_ = scene.platform.system.MasterVolume();
     ground_ = nullptr;
     player_ = nullptr;

@@ -88,6 +88,7 @@ private:
     void DrawActionButton(SceneObject& object, CanvasRect area);
     void DrawWidgets(const SceneObject& object, const CanvasRect& area);
     void DrawImage(const Image& image, const CanvasRect& area);
+    void DrawSparks(const ParticleEffect& effect, const CanvasRect& area);
     void DrawButtonFrame(const Button& button, const SceneObject& object, const CanvasRect& area);
     const SDL_Rect* SpriteNamed(const std::string& name);
     void Fill(const CanvasRect& r, const Color& c);
@@ -104,6 +105,14 @@ private:
     std::unique_ptr<LabelCache> labels_;
     std::unique_ptr<AudioOut> audio_;
     SoundRequests sounds_;
+    // Per particle effect: the play requests seen so far and when the newest one was seen.
+    // An effect unseen so far counts from none, as it sits on a flash shown for that play.
+    struct SparkBurst {
+        int seen = 0;
+        double startedAt = -1;
+    };
+    std::unordered_map<const ParticleEffect*, SparkBurst> sparks_;
+    double sceneTime_ = 0;
     float masterVolume_ = 1;
 
     // Gathered anew each frame; the vectors keep their room.

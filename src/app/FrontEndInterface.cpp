@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "app/DrawValues.h"
 #include "app/FrontEnd.h"
@@ -47,6 +48,7 @@ void FrontEnd::DrawActionButton(SceneObject& object, CanvasRect area) {
 
 void FrontEnd::DrawWidgets(const SceneObject& object, const CanvasRect& area) {
     if (const auto* image = object.Get<Image>()) DrawImage(*image, area);
+    if (const auto* effect = object.Get<ParticleEffect>()) DrawSparks(*effect, area);
     if (const auto* label = object.Get<TextLabel>()) labels_->Draw(*label, area);
     if (const auto* dropdown = object.Get<Dropdown>()) DrawDropdown(*dropdown, area);
     for (SceneObject* child : object.children())
@@ -82,6 +84,29 @@ void FrontEnd::DrawImage(const Image& image, const CanvasRect& area) {
                            ChannelByte(image.color.b));
     SDL_SetTextureAlphaMod(texture, ChannelByte(image.color.a));
     SDL_RenderCopyF(renderer_, texture, &source, &to);
+}
+
+// A critical blow bursts into sparks that fly out of the middle of its flash and fade.
+void FrontEnd::DrawSparks(const ParticleEffect& effect, const CanvasRect& area) {
+    constexpr double kSeconds = 0.3;
+    constexpr int kCount = 12;
+    constexpr float kSize = 10;
+    SparkBurst& burst = sparks_[&effect];
+    if (effect.playRequests != burst.seen) {
+        burst.seen = effect.playRequests;
+        burst.startedAt = sceneTime_;
+    }
+    if (burst.startedAt < 0) return;
+    const auto t = static_cast<float>((sceneTime_ - burst.startedAt) / kSeconds);
+    if (t >= 1) return;
+    const float reach = kSize + t * 0.6f * std::max(area.w, area.h);
+    const Color spark{1, 0.85f, 0.3f, 1 - t};
+    for (int i = 0; i < kCount; ++i) {
+        const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / kCount;
+        Fill({area.x + area.w / 2 + std::cos(angle) * reach - kSize / 2,
+              area.y + area.h / 2 + std::sin(angle) * reach - kSize / 2, kSize, kSize},
+             spark);
+    }
 }
 
 void FrontEnd::DrawButtonFrame(const Button& button, const SceneObject& object,

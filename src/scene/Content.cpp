@@ -313,6 +313,12 @@ void CheckReferences(const std::filesystem::path& dir, const Content& content) {
                        "creature \"" + spawner.kind + "\" is not in creatures.json");
             }
         }
+        // The fight's flashes and sparks have one place on the screen, and the camera stops at a
+        // land's lower-left corner, so every land fights at the same spot of that corner.
+        const LandDef& first = content.lands.front();
+        if (land.fightPlayer != first.fightPlayer || land.fightCreature != first.fightCreature) {
+            FailAt(dir / "lands.json", entry, "fightPlace is not the same as land 0's");
+        }
         for (const RoadDef& road : land.roads) {
             if (road.to < 0 || road.to >= static_cast<int>(content.lands.size())) {
                 FailAt(

@@ -115,12 +115,13 @@ void GameBuilder::BuildFightDisplay() {
         o.Add<ActiveFalse_timer>().time = 0.3f;
         return &o;
     };
-    f.playerHitAni = {flash("PlayerHit", {220, 150, 136, 116}, {1, 0.2f, 0.2f, 0.45f})};
-    f.enyHitAni = {flash("EnemyHit", {412, 150, 136, 116}, {1, 0.2f, 0.2f, 0.45f})};
+    // A blow flashes over the one it lands on, and a critical one bursts into sparks there.
+    f.playerHitAni = {flash("PlayerHit", {412, 150, 136, 116}, {1, 0.2f, 0.2f, 0.45f})};
+    f.enyHitAni = {flash("EnemyHit", {220, 150, 136, 116}, {1, 0.2f, 0.2f, 0.45f})};
+    f.enyCrit = {&f.playerHitAni.front()->Add<ParticleEffect>()};
+    f.playerCrit = {&f.enyHitAni.front()->Add<ParticleEffect>()};
     f.blockAnimationPlayer = {flash("PlayerBlock", {224, 70, 128, 64}, {1, 1, 1, 0.8f})};
     f.blockAnimationEny = {flash("EnemyBlock", {416, 70, 128, 64}, {1, 1, 1, 0.8f})};
-    f.enyCrit = {&f.enyHitAni.front()->Add<ParticleEffect>()};
-    f.playerCrit = {&f.playerHitAni.front()->Add<ParticleEffect>()};
     BuildRewardPanel();
     BuildTeleportPanel();
 }
