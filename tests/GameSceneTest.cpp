@@ -21,7 +21,6 @@
 #include "shell/MapSizeSystem.h"
 #include "shell/UiController.h"
 #include "timers/TimeCountingSystem.h"
-#include "world/OnTriggerAction.h"
 
 namespace brivell {
 namespace {

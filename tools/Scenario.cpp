@@ -204,11 +204,10 @@ bool Scenario::Approach(const std::string& tag) {
         out_ << "no " << tag << " about\n";
         return false;
     }
+    if (best < 1.0f) return true;
     const Vec3 target = nearest->position;
-    const float d = std::hypot(target.x - player_->position.x, target.y - player_->position.y);
-    if (d < 1.0f) return true;
     // Stop a unit short of it, on the line from the player.
-    const float t = (d - 1.0f) / d;
+    const float t = (best - 1.0f) / best;
     return WalkTo(player_->position.x + (target.x - player_->position.x) * t,
                   player_->position.y + (target.y - player_->position.y) * t);
 }

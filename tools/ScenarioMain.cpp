@@ -8,7 +8,6 @@
 
 #include "Scenario.h"
 #include "app/FrontEnd.h"
-#include "scene/Content.h"
 
 namespace {
 

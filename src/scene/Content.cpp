@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 
 #include "scene/JsonEntry.h"
@@ -47,6 +46,18 @@ std::string EntryName(size_t index, const json& value, const char* idKey) {
     if (value.is_object() && value.contains(idKey))
         name += " (" + std::string(idKey) + " " + value[idKey].dump() + ")";
     return name;
+}
+
+template <class T, class Read>
+std::vector<T> ReadList(const JsonEntry& e, const char* key, const char* what, Read read) {
+    std::vector<T> list;
+    const json& entries = e.Array(key);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const JsonEntry child = e.Child(entries[i], std::string(what) + " " + std::to_string(i));
+        list.push_back(read(child));
+        child.Finish();
+    }
+    return list;
 }
 
 // items.json: a list of item prototypes.
@@ -118,14 +129,11 @@ CreatureDef ReadCreature(const JsonEntry& e) {
     std::tie(s.xpRewardMin, s.xpRewardMax) = e.Range("xp");
     std::tie(s.coinRewardMin, s.coinRewardMax) = e.Range("coins");
     // [{"item": id, "rate": percent}], rolled in this order.
-    const json& drops = e.Array("drops");
-    for (size_t i = 0; i < drops.size(); ++i) {
-        const JsonEntry d = e.Child(drops[i], "drop " + std::to_string(i));
-        def.drops.push_back({d.Int("item"), d.Float("rate")});
-        if (def.drops.back().rate < 0 || def.drops.back().rate > 100)
-            d.Fail("rate is not 0 to 100");
-        d.Finish();
-    }
+    def.drops = ReadList<DropDef>(e, "drops", "drop", [](const JsonEntry& d) {
+        const DropDef drop{d.Int("item"), d.Float("rate")};
+        if (drop.rate < 0 || drop.rate > 100) d.Fail("rate is not 0 to 100");
+        return drop;
+    });
     s.isGivingProgress = e.Has("progressId");
     // The kill counter, 0 to 62.
     s.progressId = s.isGivingProgress ? IndexBelow(e, "progressId", kMissionCounters) : 0;
@@ -143,18 +151,6 @@ std::vector<std::pair<char, std::string>> ReadLegend(const JsonEntry& e) {
         legend.emplace_back(key[0], sprite.get<std::string>());
     }
     return legend;
-}
-
-template <class T, class Read>
-std::vector<T> ReadList(const JsonEntry& e, const char* key, const char* what, Read read) {
-    std::vector<T> list;
-    const json& entries = e.Array(key);
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const JsonEntry child = e.Child(entries[i], std::string(what) + " " + std::to_string(i));
-        list.push_back(read(child));
-        child.Finish();
-    }
-    return list;
 }
 
 // lands.json: {"lands": [...]}, one entry per land number in order.

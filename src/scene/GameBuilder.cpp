@@ -2,7 +2,6 @@
 
 #include "combat/Fight.h"
 #include "combat/enymieStats.h"
-#include "items/EqSystem.h"
 #include "missions/MissionSystem.h"
 #include "persistence/SettingsSystem.h"
 #include "persistence/TranslationSystem.h"
@@ -16,7 +15,6 @@
 #include "world/NPC_spawner.h"
 #include "world/OnTriggerAction.h"
 #include "world/PlayerWalker.h"
-#include "world/TravelPreparations.h"
 
 namespace brivell {
 namespace {
@@ -137,11 +135,11 @@ void GameBuilder::BuildLand(const LandDef& land, SceneObject& world) {
         BuildPerson(person, land, ground);
 }
 
-OnTriggerAction& GameBuilder::Zone(SceneObject& object, int kind, float radius) {
+OnTriggerAction& GameBuilder::Zone(SceneObject& object, int kind) {
     auto& area = object.Add<Collider2D>();
     area.isTrigger = true;
     area.shape = Collider2D::Shape::Circle;
-    area.radius = radius;
+    area.radius = kZoneRadius;
     auto& zone = object.Add<OnTriggerAction>();
     zone.whatTrigger = kind;
     zone.talkSprite = "icon_talk";
@@ -149,6 +147,15 @@ OnTriggerAction& GameBuilder::Zone(SceneObject& object, int kind, float radius) 
     zone.travelSprite = "icon_travel";
     zone.otherActionSprite = "icon_other";
     return zone;
+}
+
+// A road sign, a deed's spot or a person: something standing in a land with a zone about it.
+OnTriggerAction& GameBuilder::ZoneAt(SceneObject& parent, std::string name, Vec3 position,
+                                     const std::string& sprite, int kind) {
+    SceneObject& object = scene_.Create(std::move(name), "", &parent);
+    object.position = position;
+    object.Add<SpriteRenderer>().sprite = sprite;
+    return Zone(object, kind);
 }
 
 void GameBuilder::BuildCreatureTemplates() {
@@ -164,7 +171,7 @@ void GameBuilder::BuildCreatureTemplates() {
             stats.itemDromRate.push_back(drop.rate);
         }
         stats.droppedItems.assign(stats.itemsDrop.size(), nullptr);
-        Zone(creature, OnTriggerAction::FightZone, kZoneRadius);
+        Zone(creature, OnTriggerAction::FightZone);
         creatureTemplates_[kind.tag] = &creature;
     }
 }
@@ -185,10 +192,8 @@ void GameBuilder::BuildSpawner(const SpawnerDef& def, const LandDef& land, Scene
 }
 
 void GameBuilder::BuildRoad(const RoadDef& road, const LandDef& land, SceneObject& parent) {
-    SceneObject& sign = scene_.Create("RoadTo" + std::to_string(road.to), "", &parent);
-    sign.position = land.World(road.at);
-    sign.Add<SpriteRenderer>().sprite = road.sprite;
-    auto& zone = Zone(sign, OnTriggerAction::TravelZone, kZoneRadius);
+    auto& zone = ZoneAt(parent, "RoadTo" + std::to_string(road.to), land.World(road.at),
+                        road.sprite, OnTriggerAction::TravelZone);
     zone.TimeInSec = road.time;
     zone.NewWorldId = road.to;
     zone.travelDest = arrivals_.at(road.to);
@@ -196,19 +201,16 @@ void GameBuilder::BuildRoad(const RoadDef& road, const LandDef& land, SceneObjec
 }
 
 void GameBuilder::BuildDeed(const DeedDef& deed, const LandDef& land, SceneObject& parent) {
-    SceneObject& spot = scene_.Create("Deed" + std::to_string(deed.counter), "", &parent);
-    spot.position = land.World(deed.at);
-    spot.Add<SpriteRenderer>().sprite = deed.sprite;
-    auto& zone = Zone(spot, OnTriggerAction::OtherActionZone, kZoneRadius);
+    auto& zone = ZoneAt(parent, "Deed" + std::to_string(deed.counter), land.World(deed.at),
+                        deed.sprite, OnTriggerAction::OtherActionZone);
     zone.whitchProgress = deed.counter;
     zone.isToDestroy = deed.destroy;
 }
 
 void GameBuilder::BuildPerson(const PersonDef& person, const LandDef& land, SceneObject& parent) {
-    SceneObject& npc = scene_.Create("Person" + std::to_string(person.person), "", &parent);
-    npc.position = land.World(person.at);
-    npc.Add<SpriteRenderer>().sprite = person.sprite;
-    Zone(npc, OnTriggerAction::TalkZone, kZoneRadius).Person = person.person;
+    ZoneAt(parent, "Person" + std::to_string(person.person), land.World(person.at), person.sprite,
+           OnTriggerAction::TalkZone)
+        .Person = person.person;
 }
 
 void GameBuilder::BuildPlayer() {

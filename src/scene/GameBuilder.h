@@ -12,8 +12,8 @@ namespace brivell {
 
 class EqSystem;
 class Fight;
-class MapSizeSystem;
 class MissionSystem;
+class OnTriggerAction;
 class PlayerStats;
 class SettingsSystem;
 class TimeCountingSystem;
@@ -38,7 +38,9 @@ private:
     void BuildRoad(const RoadDef& road, const LandDef& land, SceneObject& parent);
     void BuildDeed(const DeedDef& deed, const LandDef& land, SceneObject& parent);
     void BuildPerson(const PersonDef& person, const LandDef& land, SceneObject& parent);
-    class OnTriggerAction& Zone(SceneObject& object, int kind, float radius);
+    OnTriggerAction& Zone(SceneObject& object, int kind);
+    OnTriggerAction& ZoneAt(SceneObject& parent, std::string name, Vec3 position,
+                            const std::string& sprite, int kind);
     void BuildPlayer();
     void BuildFightObject();
 
@@ -61,6 +63,8 @@ private:
     void WireTexts();
     void ApplyStoredLanguage();
 
+    // Captions are made in Polish; the translation switches them by their key's two wordings.
+    void SwitchWithLanguage(TextLabel& label, const std::string& key);
     // A label in the scene's own language, switched with the language.
     TextLabel& Caption(SceneObject* parent, std::string name, Box box, const std::string& key,
                        int size = 28, TextLabel::Align align = TextLabel::Align::Left);
@@ -91,7 +95,7 @@ private:
     std::vector<SceneObject*> arrivals_;                                  // by land
     std::vector<SceneObject*> fightPlayerPlaces_;
     std::vector<SceneObject*> fightCreaturePlaces_;
-    std::vector<class OnTriggerAction*> journeyZones_;
+    std::vector<OnTriggerAction*> journeyZones_;
     std::vector<std::string> captionKeys_;  // in first-use order, one each
 };
 

@@ -216,10 +216,10 @@ void GameBuilder::BuildJourneyPanel() {
     Caption(&panel, "Title", {24, 12, 672, 44}, "panel_journey", 34);
     for (const LandDef& land : content_.lands) {
         SceneObject& info = ui_.Rect(&panel, "Land" + std::to_string(land.id), {24, 80, 672, 400});
-        ui_.Label(&info, "Name", {0, 0, 672, 50}, land.name.pl, 32);
+        TextLabel& name = ui_.Label(&info, "Name", {0, 0, 672, 50}, land.name.pl, 32);
         translation_->PolishTexts.push_back(land.name.pl);
         translation_->EnglishTexts.push_back(land.name.en);
-        translation_->AllSmallTexts.push_back(info.FindChild("Name")->Get<TextLabel>());
+        translation_->AllSmallTexts.push_back(&name);
         Caption(&info, "Hint", {0, 70, 672, 200}, "journey_hint", 26);
         timers_->TravelPanels.push_back(&info);
     }

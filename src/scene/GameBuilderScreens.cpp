@@ -43,25 +43,25 @@ const LocalText& GameBuilder::UiText(const std::string& key) const {
     return it->second;
 }
 
-TextLabel& GameBuilder::Caption(SceneObject* parent, std::string name, Box box,
-                                const std::string& key, int size, TextLabel::Align align) {
-    TextLabel& label = ui_.Label(parent, std::move(name), box, UiText(key).pl, size, align);
+void GameBuilder::SwitchWithLanguage(TextLabel& label, const std::string& key) {
     translation_->AllSmallTexts.push_back(&label);
     if (std::find(captionKeys_.begin(), captionKeys_.end(), key) == captionKeys_.end()) {
         captionKeys_.push_back(key);
     }
+}
+
+TextLabel& GameBuilder::Caption(SceneObject* parent, std::string name, Box box,
+                                const std::string& key, int size, TextLabel::Align align) {
+    TextLabel& label = ui_.Label(parent, std::move(name), box, UiText(key).pl, size, align);
+    SwitchWithLanguage(label, key);
     return label;
 }
 
 Button& GameBuilder::CaptionButton(SceneObject* parent, std::string name, Box box,
                                    const std::string& key) {
     TextLabel* caption = nullptr;
-    Button& button = ui_.MakeButton(parent, std::move(name), box, "", &caption);
-    caption->text = UiText(key).pl;
-    translation_->AllSmallTexts.push_back(caption);
-    if (std::find(captionKeys_.begin(), captionKeys_.end(), key) == captionKeys_.end()) {
-        captionKeys_.push_back(key);
-    }
+    Button& button = ui_.MakeButton(parent, std::move(name), box, UiText(key).pl, &caption);
+    SwitchWithLanguage(*caption, key);
     return button;
 }
 
@@ -225,8 +225,9 @@ void GameBuilder::WireTexts() {
         t.DMissionProgressEng.push_back(text.en);
     }
     for (const std::string& key : captionKeys_) {
-        t.PolishTexts.push_back(UiText(key).pl);
-        t.EnglishTexts.push_back(UiText(key).en);
+        const LocalText& text = UiText(key);
+        t.PolishTexts.push_back(text.pl);
+        t.EnglishTexts.push_back(text.en);
     }
 }
 

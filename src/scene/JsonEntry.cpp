@@ -61,10 +61,6 @@ std::string JsonEntry::String(const char* key) const {
     return Field(key, &nlohmann::json::is_string, "a text").get<std::string>();
 }
 
-std::string JsonEntry::String(const char* key, const std::string& fallback) const {
-    return Has(key) ? String(key) : fallback;
-}
-
 LocalText JsonEntry::Text(const char* key) const {
     const JsonEntry text = Child(Object(key), std::string("field \"") + key + "\"");
     LocalText result{text.String("pl"), text.String("en")};

@@ -24,7 +24,6 @@ public:
     int Int(const char* key, int fallback) const;
     bool Bool(const char* key, bool fallback) const;
     std::string String(const char* key) const;
-    std::string String(const char* key, const std::string& fallback) const;
     LocalText Text(const char* key) const;
     Vec3 Point(const char* key) const;
     // [min, max]

@@ -21,18 +21,18 @@ Image& UiKit::Fill(SceneObject* parent, std::string name, Box box, Color color,
 }
 
 TextLabel& UiKit::Label(SceneObject* parent, std::string name, Box box, std::string text, int size,
-                        TextLabel::Align align, Color color) {
+                        TextLabel::Align align) {
     TextLabel& label = Rect(parent, std::move(name), box).Add<TextLabel>();
     label.text = std::move(text);
     label.fontSize = size;
     label.align = align;
-    label.color = color;
+    label.color = palette::Text;
     return label;
 }
 
 Button& UiKit::MakeButton(SceneObject* parent, std::string name, Box box, std::string text,
-                          TextLabel** caption, Color color) {
-    Image& back = Fill(parent, std::move(name), box, color);
+                          TextLabel** caption) {
+    Image& back = Fill(parent, std::move(name), box, palette::Button);
     Button& button = back.object().Add<Button>();
     const int size = box.h >= 90 ? 30 : 26;
     // A centred label is centred both ways in its rectangle.

@@ -21,12 +21,10 @@ inline constexpr Color Solid{0.13f, 0.11f, 0.09f, 1};
 inline constexpr Color PanelLight{0.27f, 0.22f, 0.17f, 1};
 inline constexpr Color Button{0.55f, 0.36f, 0.18f, 1};
 inline constexpr Color Text{0.97f, 0.93f, 0.84f, 1};
-inline constexpr Color Dim{0.75f, 0.70f, 0.62f, 1};
 inline constexpr Color Health{0.80f, 0.16f, 0.14f, 1};
 inline constexpr Color Energy{0.20f, 0.52f, 0.85f, 1};
 inline constexpr Color Experience{0.90f, 0.72f, 0.16f, 1};
 inline constexpr Color BarBack{0.08f, 0.06f, 0.05f, 0.85f};
-inline constexpr Color Clear{0, 0, 0, 0};
 }  // namespace palette
 
 class UiKit {
@@ -38,12 +36,11 @@ public:
     Image& Fill(SceneObject* parent, std::string name, Box box, Color color,
                 std::string sprite = "");
     TextLabel& Label(SceneObject* parent, std::string name, Box box, std::string text,
-                     int size = 28, TextLabel::Align align = TextLabel::Align::Left,
-                     Color color = palette::Text);
+                     int size = 28, TextLabel::Align align = TextLabel::Align::Left);
     // A button with a background and a caption label as its child; the caption is returned
     // through `caption` when asked for.
     Button& MakeButton(SceneObject* parent, std::string name, Box box, std::string text,
-                       TextLabel** caption = nullptr, Color color = palette::Button);
+                       TextLabel** caption = nullptr);
     // A bar: a dark back, a fill image (returned) and a centred label (through `label`).
     Image& Bar(SceneObject* parent, std::string name, Box box, Color color,
                TextLabel** label = nullptr, int size = 24);
