@@ -28,7 +28,6 @@ constexpr int InstantVictoryRune = 3;
 constexpr int PiercingRune = 4;
 constexpr int SecondChanceRune = 5;
 constexpr int LifeStealRune = 6;
-constexpr int BossId = 50;
 
 // Rune 3 wins outright on this share of the player's landed blows.
 constexpr float InstantVictoryChance = 0.1f;
@@ -74,6 +73,15 @@ struct BlowParts {
 
 BlowParts Blow(float attack, float magic, float armor, float barrier) {
     return {std::max(0.0f, magic - barrier), std::max(0.0f, attack - armor)};
+}
+
+// Half a unit one way in five steps and back in five more; the mover ends where it began.
+Routine HitMotion(SceneObject& mover, float firstStep) {
+    co_await Wait(MotionWait);
+    for (int step = 1; step <= MotionSteps; ++step) {
+        mover.position.y += step <= MotionSteps / 2 ? firstStep : -firstStep;
+        if (step < MotionSteps) co_await Wait(MotionWait);
+    }
 }
 
 }  // namespace
@@ -135,17 +143,21 @@ void Fight::Attack() {
     SetButtons(false, false);
     PlayerStats& player = PlayerStatistics();
     wynHP = player.HP;
-    if (platform().random.Value() <= enyDodge / 100) {
-        Restart(blockAnimationEny);
-        PlayBlockSound();
-        WriteEntry(Text(CreatureDodgedText));
-        StartRoutine(waitForAttack(EnemyTurnNext));
-    } else {
+    if (!Dodges(enyDodge, blockAnimationEny, CreatureDodgedText, EnemyTurnNext))
         LandPlayerBlow(player);
-    }
     playerHit = true;
     EnyHealthBar->fillAmount = enyHP / StartingMaxEnyHp;
     Restart(playerHitAni);
+}
+
+bool Fight::Dodges(float dodgeChance, const std::vector<SceneObject*>& blockEffects, int textId,
+                   int nextTurn) {
+    if (platform().random.Value() > dodgeChance / 100) return false;
+    Restart(blockEffects);
+    PlayBlockSound();
+    WriteEntry(Text(textId));
+    StartRoutine(waitForAttack(nextTurn));
+    return true;
 }
 
 void Fight::LandPlayerBlow(PlayerStats& player) {
@@ -188,20 +200,14 @@ void Fight::LandPlayerBlow(PlayerStats& player) {
 
 bool Fight::WinsOutright(float draw) const {
     return draw < InstantVictoryChance && RuneUsed == InstantVictoryRune && isRuneActive &&
-           !isRuneUsed && EnyId != BossId;
+           !isRuneUsed && EnyId != enymieStats::BossId;
 }
 
 void Fight::EnyTurn() {
     PlayerStats& player = PlayerStatistics();
     wynHP = player.HP;
-    if (platform().random.Value() <= wynDodge / 100) {
-        Restart(blockAnimationPlayer);
-        PlayBlockSound();
-        WriteEntry(Text(PlayerDodgedText));
-        StartRoutine(waitForAttack(PlayerTurnNext));
-    } else {
+    if (!Dodges(wynDodge, blockAnimationPlayer, PlayerDodgedText, PlayerTurnNext))
         LandCreatureBlow(player);
-    }
     enyHit = true;
     EnyHealthBar->fillAmount = enyHP / StartingMaxEnyHp;
     Restart(enyHitAni);
@@ -259,40 +265,26 @@ void Fight::DefeatCheck() {
 }
 
 Routine Fight::PlayerHitAnim() {
-    SceneObject& player = Player();
-    co_await Wait(MotionWait);
-    for (int step = 1; step <= MotionSteps; ++step) {
-        player.position.y += step <= MotionSteps / 2 ? MotionStep : -MotionStep;
-        if (step < MotionSteps) co_await Wait(MotionWait);
-    }
+    return HitMotion(Player(), MotionStep);
 }
 
 Routine Fight::EnyHitAnim() {
-    SceneObject& fighter = object();
-    co_await Wait(MotionWait);
-    for (int step = 1; step <= MotionSteps; ++step) {
-        fighter.position.y += step <= MotionSteps / 2 ? -MotionStep : MotionStep;
-        if (step < MotionSteps) co_await Wait(MotionWait);
-    }
+    return HitMotion(object(), -MotionStep);
 }
 
 void Fight::EndFight(bool alive, bool isTimeShorter) {
-    Inventory().isLimitedEq = false;
-    isInFight = false;
-    isRuneUsed = false;
+    const bool teleports = RuneUsed == TeleportRune && isRuneActive;
+    LeaveFight();
     if (alive) {
-        rewardList->text.clear();
-        Player().position = previousLoc;
+        ReturnPlayer();
         enymieKilled->Get<enymieStats>()->Reward();
-        if (RuneUsed == TeleportRune && isRuneActive) {
+        if (teleports) {
             Controller(scene()).Get<TimeCountingSystem>()->MoveToWorld(placeToTp);
             Player().position = placesForEachLand[placeToTp]->position;
         }
-        isRuneActive = false;
         rewards->SetActive(true);
         FightUi->SetActive(false);
     } else {
-        isRuneActive = false;
         PlayerStatistics().Dead(isTimeShorter);
     }
     RequestSave();
@@ -301,18 +293,26 @@ void Fight::EndFight(bool alive, bool isTimeShorter) {
 void Fight::Escape() {
     SetButtons(false, false);
     if (platform().random.Value() < wynEscape / 100) {
-        rewardList->text.clear();
-        Player().position = previousLoc;
+        LeaveFight();
+        ReturnPlayer();
         FightUi->SetActive(false);
-        isInFight = false;
-        Inventory().isLimitedEq = false;
-        isRuneActive = false;
-        isRuneUsed = false;
         RequestSave();
     } else {
         WriteEntry(Text(FailedEscapeText));
         StartRoutine(waitForAttack(EnemyTurnNext));
     }
+}
+
+void Fight::LeaveFight() {
+    Inventory().isLimitedEq = false;
+    isInFight = false;
+    isRuneActive = false;
+    isRuneUsed = false;
+}
+
+void Fight::ReturnPlayer() {
+    rewardList->text.clear();
+    Player().position = previousLoc;
 }
 
 void Fight::UseRune() {

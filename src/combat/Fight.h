@@ -99,11 +99,20 @@ public:
     void Teleport(Dropdown* place);
 
 private:
+    // Rolls the defender's dodge. A dodge restarts the block effects, sounds the block, writes
+    // its entry and hands the turn on; the blow then does nothing more.
+    bool Dodges(float dodgeChance, const std::vector<SceneObject*>& blockEffects, int textId,
+                int nextTurn);
     void LandPlayerBlow(PlayerStats& player);
     void LandCreatureBlow(PlayerStats& player);
     // Rune 3's instant victory, decided by the extra draw of every landed player blow.
     bool WinsOutright(float draw) const;
     void DefeatCheck();
+    // Every ending frees the limited items and leaves the fight idle, its rune neither active
+    // nor spent, so that the next fight offers the rune again.
+    void LeaveFight();
+    // Back where the player stood before the fight, with an empty reward list.
+    void ReturnPlayer();
     bool HasRune() const;
     void SetButtons(bool attackAndEscape, bool rune);
     const std::string& Text(int textId) const;

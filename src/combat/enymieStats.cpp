@@ -19,7 +19,6 @@ namespace brivell {
 
 namespace {
 
-constexpr int BossId = 50;
 constexpr int BossMissionPerson = 10;
 constexpr int AfterBossMission = 95;
 constexpr int DailyXpCounter = 0;
@@ -54,7 +53,7 @@ void enymieStats::Reward() {
 
     CountVictory(missions);
     RollDrops();
-    int line = HandOutDrops(list);
+    int line = HandOutDrops(controller, list);
 
     Random& random = platform().random;
     const float xp = RoundTwoDecimals(random.Range(xpRewardMin, xpRewardMax));
@@ -91,8 +90,7 @@ void enymieStats::RollDrops() {
     }
 }
 
-int enymieStats::HandOutDrops(TextLabel& list) {
-    SceneObject& controller = Controller(scene());
+int enymieStats::HandOutDrops(SceneObject& controller, TextLabel& list) {
     const int language = controller.Get<SettingsSystem>()->languageId;
     EqSystem& inventory = *controller.Get<UiController>()->Ekwipunek->Get<EqSystem>();
     int line = 1;

@@ -14,7 +14,9 @@ class TextLabel;
 // first becomes active, and the reward it pays the one time it is defeated.
 class enymieStats : public ComponentOf<enymieStats> {
 public:
-    int enyId = 0;  // creature kind; 50 is the boss
+    static constexpr int BossId = 50;
+
+    int enyId = 0;  // creature kind
     float AD = 0;
     float MD = 0;
     float Armor = 0;
@@ -50,7 +52,7 @@ private:
     void CountVictory(MissionSystem& missions) const;
     void RollDrops();
     // Lists and hands out what dropped; returns the number of the next line of the list.
-    int HandOutDrops(TextLabel& list);
+    int HandOutDrops(SceneObject& controller, TextLabel& list);
 };
 
 }  // namespace brivell

@@ -42,19 +42,17 @@ void AddWornItems(PlayerStats& player, const EqSystem& inventory, int sign, bool
 }
 
 // The first skill's extra factor is applied on top of every level: a later upgrade of any
-// skill takes it off, multiplies, and puts it back.
+// skill takes it off, multiplies, and puts it back, in that order for the float rounding.
+// Charisma's extra point is one step: +2 on the first upgrade, +1 on every later one.
 void RaiseSkill(PlayerStats& player, int upgradeId, bool first) {
+    ++player.CurrentLevel[upgradeId];
     if (upgradeId == CharismaSkill) {
-        if (!first) player.charyzma -= 1;
-        player.charyzma += 1;
-        ++player.CurrentLevel[upgradeId];
-        player.charyzma += 1;
+        player.charyzma += first ? 2 : 1;
         return;
     }
     float& skill = player.*FloatSkills[upgradeId];
     if (!first) skill /= FirstSkillFactor;
     skill *= SkillFactor;
-    ++player.CurrentLevel[upgradeId];
     skill *= FirstSkillFactor;
 }
 
