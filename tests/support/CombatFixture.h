@@ -4,23 +4,15 @@
 // inventory, the map, the fight object with its whole display, and one creature. Draws are
 // scripted; time moves only through the frames a test runs.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "SceneFixture.h"
 #include "combat/Fight.h"
 #include "combat/enymieStats.h"
-#include "items/EqSystem.h"
-#include "items/itemParameters.h"
 #include "missions/MissionSystem.h"
 #include "persistence/SettingsSystem.h"
 #include "persistence/TranslationSystem.h"
-#include "platform/Button.h"
-#include "platform/Headless.h"
-#include "platform/NumberText.h"
-#include "platform/Scene.h"
-#include "platform/Widgets.h"
 #include "player/PlayerStats.h"
 #include "shell/MapSizeSystem.h"
 #include "shell/UiController.h"
@@ -33,7 +25,7 @@ struct Side {
     float hp = 100, ad = 0, md = 0, armor = 0, barrier = 0, dodge = 0, crit = 0;
 };
 
-class CombatFixture : public testing::Test {
+class CombatFixture : public SceneFixture {
 protected:
     static constexpr int LandCount = 6;
     static constexpr int SkillCount = 10;
@@ -41,8 +33,6 @@ protected:
     static constexpr int FightPlaces = 2;
     static constexpr Vec3 WorldSpot{3, 4, 0};  // where the player stands before a fight
 
-    HeadlessPlatform device;
-    Scene scene{device.platform()};
     SceneObject& controller = scene.Create("controller", "controller");
     SettingsSystem& settings = controller.Add<SettingsSystem>();
     TimeCountingSystem& timers = controller.Add<TimeCountingSystem>();
@@ -96,15 +86,7 @@ protected:
     }
 
     // An item of the catalogue, named "pl<id>" / "en<id>".
-    SceneObject& Prototype(int id) {
-        SceneObject& object = scene.Create("item" + NumberText(id), "", &catalogue);
-        auto& item = object.Add<itemParameters>();
-        item.Id = id;
-        item.Name = {"pl" + NumberText(id), "en" + NumberText(id)};
-        object.Add<Image>().sprite = "icon" + NumberText(id);
-        eq.items.push_back(&object);
-        return object;
-    }
+    SceneObject& Prototype(int id) { return CatalogueItem(eq, catalogue, id).object(); }
 
     void Engage(const Side& eny, const Side& wyn, int rune = 0) {
         fight.enyHP = eny.hp;
@@ -170,21 +152,6 @@ protected:
     std::vector<SceneObject*> landSpots;
 
 private:
-    SceneObject& Hidden(const std::string& name, SceneObject* parent = nullptr) {
-        SceneObject& object = scene.Create(name, "", parent);
-        object.SetActive(false);
-        return object;
-    }
-    TextLabel* Label(const std::string& name, SceneObject& parent) {
-        return &scene.Create(name, "", &parent).Add<TextLabel>();
-    }
-    Image* MakeImage(const std::string& name, SceneObject& parent) {
-        return &scene.Create(name, "", &parent).Add<Image>();
-    }
-    Button* MakeButton(const std::string& name, SceneObject& parent) {
-        return &scene.Create(name, "", &parent).Add<Button>();
-    }
-
     void BuildShell() {
         ui.Ekwipunek = &panel;
         for (SceneObject** shellPanel : {&ui.Profil, &ui.Podroz, &ui.Online, &ui.Ustawienia,
@@ -197,13 +164,13 @@ private:
         for (int land = 0; land < LandCount; ++land)
             timers.TravelPanels.push_back(&Hidden("travel" + NumberText(land), &hud));
         timers.inTravel = &Hidden("inTravel", &hud);
-        timers.timeLeft = Label("timeLeft", hud);
+        timers.timeLeft = &Child<TextLabel>("timeLeft", hud);
         timers.Xp_boost_info_obj = &Hidden("boost", &hud);
-        timers.XP_boost_Text = Label("boostText", hud);
+        timers.XP_boost_Text = &Child<TextLabel>("boostText", hud);
         timers.DeadPanel = &Hidden("dead", &hud);
-        timers.timeToRessurect = Label("resurrect", hud);
+        timers.timeToRessurect = &Child<TextLabel>("resurrect", hud);
         timers.EnergyRestGOInfo = &Hidden("rest", &hud);
-        timers.EnergyRestText = Label("restText", hud);
+        timers.EnergyRestText = &Child<TextLabel>("restText", hud);
         timers.rainFilter = &Hidden("rain", &hud);
         timers.mapSystem = &map;
         timers.isAlive = true;
@@ -219,19 +186,19 @@ private:
         SceneObject& hud = scene.Create("playerHud");
         for (Image** image : {&player.HPbar, &player.miniHPbar, &player.energybar,
                               &player.miniEnergybar, &player.miniEXPbar, &player.expBar})
-            *image = MakeImage("bar", hud);
+            *image = &Child<Image>("bar", hud);
         for (TextLabel** label :
              {&player.HpPoints, &player.miniHpPoints, &player.energyPoints,
               &player.miniEnergyPoints, &player.expPoints, &player.miniExpPoints, &player.level_t,
               &player.lp_t, &player.coins_text, &player.playerLevelMini})
-            *label = Label("label", hud);
+            *label = &Child<TextLabel>("label", hud);
         for (int skill = 0; skill < SkillCount; ++skill) {
-            player.upgradeProgress.push_back(MakeImage("progress", hud));
-            player.UpgradeBtns.push_back(MakeButton("upgrade", hud));
-            player.upgradeLevel.push_back(Label("skill", hud));
+            player.upgradeProgress.push_back(&Child<Image>("progress", hud));
+            player.UpgradeBtns.push_back(&Child<Button>("upgrade", hud));
+            player.upgradeLevel.push_back(&Child<TextLabel>("skill", hud));
         }
         for (int detail = 0; detail < 9; ++detail)
-            player.playerStatsDetail.push_back(Label("detail", hud));
+            player.playerStatsDetail.push_back(&Child<TextLabel>("detail", hud));
         player.MaxLevel.assign(SkillCount, 5);
         player.CurrentLevel.assign(SkillCount, 0);
         player.maxLevel.assign(SkillCount, 5);
@@ -249,31 +216,7 @@ private:
     }
 
     void BuildInventory() {
-        eq.eqIds.assign(EqSystem::PlaceCount, "");
-        eq.emptyImg = "empty";
-        for (int place = 0; place < EqSystem::PlaceCount; ++place) {
-            Image* slot = MakeImage("slot" + NumberText(place), panel);
-            eq.eqItems.push_back(slot);
-            eq.rareStarObject.push_back(MakeImage("star" + NumberText(place), panel));
-            if (place <= EqSystem::LastEquipmentPlace) {
-                eq.equiped.push_back(slot);
-                eq.equipedEmpty.push_back("worn" + NumberText(place));
-            }
-        }
-        SceneObject& details = Hidden("details");
-        eq.details = &details;
-        eq.detailImage = MakeImage("icon", details);
-        eq.detailItem = Label("rows", details);
-        eq.detailItemName = Label("name", details);
-        eq.MoveButton = MakeButton("move", details);
-        eq.UseButton = MakeButton("use", details);
-        eq.useBtnText = Label("useText", details);
-        eq.itemDropped = &Hidden("itemDropped");
-        eq.slotUsed = &Hidden("slotUsed");
-        eq.eqFullNotice = &Hidden("eqFull");
-        eq.AlfaTesterBadge = &Hidden("badge");
-        eq.WhileMovingPanel = &Hidden("moving");
-        eq.mapScirpt = &map;
+        BuildInventoryPanel(eq, panel, map);
         eq.UpdateItems();
     }
 
@@ -289,19 +232,19 @@ private:
             wyn.position = {10.0f + place, 15, 0};
             fight.playerPlaceById.push_back(&wyn);
         }
-        fight.EnyHealthBar = MakeImage("health", fightUi);
-        fight.enyHPText = Label("hp", fightUi);
-        fight.enyADText = Label("ad", fightUi);
-        fight.enyMDText = Label("md", fightUi);
-        fight.enyArmorText = Label("armor", fightUi);
-        fight.enyBarierText = Label("barrier", fightUi);
-        fight.enyDodgeText = Label("dodge", fightUi);
+        fight.EnyHealthBar = &Child<Image>("health", fightUi);
+        fight.enyHPText = &Child<TextLabel>("hp", fightUi);
+        fight.enyADText = &Child<TextLabel>("ad", fightUi);
+        fight.enyMDText = &Child<TextLabel>("md", fightUi);
+        fight.enyArmorText = &Child<TextLabel>("armor", fightUi);
+        fight.enyBarierText = &Child<TextLabel>("barrier", fightUi);
+        fight.enyDodgeText = &Child<TextLabel>("dodge", fightUi);
         fight.rewards = &Hidden("rewards");
-        fight.rewardList = Label("list", *fight.rewards);
-        fight.damageHistory = Label("history", fightUi);
-        attackButton = MakeButton("attack", fightUi);
-        escapeButton = MakeButton("escape", fightUi);
-        runeButton = MakeButton("rune", fightUi);
+        fight.rewardList = &Child<TextLabel>("list", *fight.rewards);
+        fight.damageHistory = &Child<TextLabel>("history", fightUi);
+        attackButton = &Child<Button>("attack", fightUi);
+        escapeButton = &Child<Button>("escape", fightUi);
+        runeButton = &Child<Button>("rune", fightUi);
         attackButton->onClick.Bind(fight, &Fight::Attack);
         escapeButton->onClick.Bind(fight, &Fight::Escape);
         runeButton->onClick.Bind(fight, &Fight::UseRune);
@@ -313,12 +256,12 @@ private:
         fight.blockAnimationEny = Effects("blockEny", 1);
         fight.blockAnimationPlayer = Effects("blockPlayer", 1);
         for (auto* crits : {&fight.enyCrit, &fight.playerCrit})
-            crits->push_back(&scene.Create("crit", "", &fightUi).Add<ParticleEffect>());
+            crits->push_back(&Child<ParticleEffect>("crit", fightUi));
         fight.hitSounds = {"hit0", "hit1"};
         fight.SFXsource = &fightObject.Add<SoundSource>();
         fight.blockSound = "block";
         fight.TeleportPanel = &Hidden("teleport", &fightUi);
-        landChoice = &scene.Create("lands", "", fight.TeleportPanel).Add<Dropdown>();
+        landChoice = &Child<Dropdown>("lands", *fight.TeleportPanel);
         landChoice->options = {"0", "1", "2", "3", "4", "5"};
         for (int land = 0; land < LandCount; ++land) {
             SceneObject& spot = scene.Create("arrival" + NumberText(land));

@@ -3,22 +3,14 @@
 // A small inventory scene: the controller, the player, the map, the inventory panel with its 47
 // places, details panel and notices, and a catalogue of item prototypes made per test.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "items/EqSystem.h"
-#include "items/itemParameters.h"
+#include "SceneFixture.h"
 #include "missions/MissionSystem.h"
 #include "persistence/SettingsSystem.h"
 #include "persistence/TranslationSystem.h"
-#include "platform/Button.h"
-#include "platform/Headless.h"
-#include "platform/NumberText.h"
-#include "platform/Scene.h"
-#include "platform/Widgets.h"
 #include "player/PlayerStats.h"
 #include "shell/MapSizeSystem.h"
 #include "timers/TimeCountingSystem.h"
@@ -43,12 +35,10 @@ inline void GiveAllStatistics(itemParameters& item) {
     item.runeId = 4;
 }
 
-class ItemsFixture : public testing::Test {
+class ItemsFixture : public SceneFixture {
 protected:
     static constexpr int FillerId = 1;  // a plain consumable that fills bag places
 
-    HeadlessPlatform device;
-    Scene scene{device.platform()};
     SceneObject& controller = scene.Create("controller", "controller");
     SettingsSystem& settings = controller.Add<SettingsSystem>();
     MissionSystem& missions = controller.Add<MissionSystem>();
@@ -78,20 +68,13 @@ protected:
         Prototype(FillerId);
     }
 
-    // An item of the catalogue: names "pl<id>" / "en<id>", icon "icon<id>".
+    // A catalogue item; an equipment piece is worn at `eqPlace`.
     itemParameters& Prototype(int id, bool equipment = false, int eqPlace = 0) {
-        SceneObject& object = scene.Create("item" + NumberText(id), "", &catalogue);
-        auto& item = object.Add<itemParameters>();
-        item.Id = id;
-        item.Name = {"pl" + NumberText(id), "en" + NumberText(id)};
+        itemParameters& item = CatalogueItem(eq, catalogue, id);
         item.isEquickable = equipment;
         item.eqPlace = eqPlace;
-        object.Add<Image>().sprite = Icon(id);
-        eq.items.push_back(&object);
         return item;
     }
-
-    static std::string Icon(int id) { return "icon" + NumberText(id); }
 
     // Puts an entry into the first free string and redraws, as a loaded save would.
     void Hold(int place, int id) {
@@ -171,32 +154,8 @@ protected:
     }
 
 private:
-    Image& MakeImage(const std::string& name, SceneObject& parent) {
-        return scene.Create(name, "", &parent).Add<Image>();
-    }
-
-    SceneObject& Notice(const std::string& name) {
-        SceneObject& notice = scene.Create(name);
-        notice.SetActive(false);
-        return notice;
-    }
-
-    Button* MakeButton(const std::string& name, SceneObject& parent) {
-        return &scene.Create(name, "", &parent).Add<Button>();
-    }
-
     void BuildInventory() {
-        eq.eqIds.assign(EqSystem::PlaceCount, "");
-        eq.emptyImg = "empty";
-        for (int place = 0; place < EqSystem::PlaceCount; ++place) {
-            Image& slot = MakeImage("slot" + NumberText(place), panel);
-            eq.eqItems.push_back(&slot);
-            eq.rareStarObject.push_back(&MakeImage("star" + NumberText(place), panel));
-            if (place <= EqSystem::LastEquipmentPlace) {
-                eq.equiped.push_back(&slot);
-                eq.equipedEmpty.push_back("worn" + NumberText(place));
-            }
-        }
+        BuildInventoryPanel(eq, panel, map);
         eq.commonColor = {0.5f, 0.5f, 0.5f, 1};
         eq.FineColor = {0, 1, 0, 1};
         eq.RareColor = {0, 0, 1, 1};
@@ -204,30 +163,14 @@ private:
         eq.LegendaryColor = {1, 0.5f, 0, 1};
         eq.UltimateColor = {1, 0, 0, 1};
         eq.MythicColor = {0, 1, 1, 1};
-
-        SceneObject& details = Notice("details");
-        eq.details = &details;
-        eq.detailImage = &MakeImage("icon", details);
-        eq.detailItem = &scene.Create("rows", "", &details).Add<TextLabel>();
-        eq.detailItemName = &scene.Create("name", "", &details).Add<TextLabel>();
-        moveButton = MakeButton("move", details);
-        useButton = MakeButton("use", details);
-        eq.MoveButton = moveButton;
-        eq.UseButton = useButton;
+        moveButton = eq.MoveButton;
+        useButton = eq.UseButton;
         useButton->onClick.Bind(eq, &EqSystem::UseItem);
-        eq.useBtnText = &scene.Create("useText", "", &details).Add<TextLabel>();
         for (const char* name : {"trash", "wear"}) {
-            limitedButtons.push_back(MakeButton(name, details));
+            limitedButtons.push_back(&Child<Button>(name, *eq.details));
             eq.ButtonsToLimit.push_back(&limitedButtons.back()->object());
         }
-
-        eq.itemDropped = &Notice("itemDropped");
-        eq.slotUsed = &Notice("slotUsed");
-        eq.eqFullNotice = &Notice("eqFull");
-        eq.AlfaTesterBadge = &Notice("badge");
-        eq.WhileMovingPanel = &Notice("moving");
-        eq.mapScirpt = &map;
-        timers.Xp_boost_info_obj = &Notice("boostInfo");
+        timers.Xp_boost_info_obj = &Hidden("boostInfo");
         eq.UpdateItems();
     }
 };

@@ -3,18 +3,12 @@
 // A player with every display of its statistics, and the controller it talks to, sized as the
 // game's scene sizes them: for tests of the player's upkeep and of what reads or changes it.
 
-#include <gtest/gtest.h>
-
 #include <string>
-#include <vector>
 
+#include "SceneFixture.h"
 #include "missions/MissionSystem.h"
 #include "persistence/SettingsSystem.h"
 #include "persistence/TranslationSystem.h"
-#include "platform/Button.h"
-#include "platform/Headless.h"
-#include "platform/Scene.h"
-#include "platform/Widgets.h"
 #include "player/PlayerStats.h"
 #include "shell/MapSizeSystem.h"
 #include "timers/TimeCountingSystem.h"
@@ -32,13 +26,11 @@ public:
     void OnFrame() override {}
 };
 
-class PlayerFixture : public testing::Test {
+class PlayerFixture : public SceneFixture {
 protected:
     static constexpr int Skills = 10;
     static constexpr int SkillCaption = 25;
 
-    HeadlessPlatform device;
-    Scene scene{device.platform()};
     SceneObject& controller = scene.Create("controller", "controller");
     SettingsSystem& settings = controller.Add<SettingsSystem>();
     MissionSystem& missions = controller.Add<StillMissions>();
@@ -60,7 +52,7 @@ protected:
 
     template <class W>
     W& Widget(const std::string& name) {
-        return scene.Create(name, "", &ui).Add<W>();
+        return Child<W>(name, ui);
     }
 
 private:

@@ -35,13 +35,7 @@ protected:
     OnTriggerAction& Zone(int kind, Vec3 at, const std::string& name = "zone") {
         SceneObject& object = scene.Create(name);
         object.position = at;
-        auto& area = object.Add<Collider2D>();
-        area.isTrigger = true;
-        area.shape = Collider2D::Shape::Circle;
-        area.radius = 1;
-        auto& zone = object.Add<OnTriggerAction>();
-        zone.whatTrigger = kind;
-        zone.fightSprite = "fightIcon";
+        OnTriggerAction& zone = TriggerArea(object, kind);
         zone.talkSprite = "talkIcon";
         zone.travelSprite = "travelIcon";
         zone.otherActionSprite = "otherIcon";
@@ -63,14 +57,7 @@ protected:
         stats.minCritChance = stats.maxCritChance = 12;
         object.Add<SpriteRenderer>().sprite = "wolfLook";
         object.position = at;
-        auto& area = object.Add<Collider2D>();
-        area.isTrigger = true;
-        area.shape = Collider2D::Shape::Circle;
-        area.radius = 1;
-        auto& zone = object.Add<OnTriggerAction>();
-        zone.whatTrigger = OnTriggerAction::FightZone;
-        zone.fightSprite = "fightIcon";
-        return zone;
+        return TriggerArea(object, OnTriggerAction::FightZone);
     }
 
     void Step() { scene.RunFrame(Scene::PhysicsStep); }
@@ -88,6 +75,19 @@ protected:
     void Press() { actionButton.Click(); }
 
     static std::string Text(int id) { return "t" + NumberText(id) + "="; }
+
+private:
+    // A circle of radius 1 that raises the zone's events, and the zone reacting to them.
+    OnTriggerAction& TriggerArea(SceneObject& object, int kind) {
+        auto& area = object.Add<Collider2D>();
+        area.isTrigger = true;
+        area.shape = Collider2D::Shape::Circle;
+        area.radius = 1;
+        auto& zone = object.Add<OnTriggerAction>();
+        zone.whatTrigger = kind;
+        zone.fightSprite = "fightIcon";
+        return zone;
+    }
 };
 
 }  // namespace brivell::test
