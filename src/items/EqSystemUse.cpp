@@ -91,10 +91,10 @@ void EqSystem::ShowItemDetails(const itemParameters& item, const SceneObject& pr
     if (item.Id == QuestItemId) UseButton->interactable = false;
 }
 
+// UseItem redraws once the item is used up.
 void EqSystem::Consume(std::string& entry, const itemParameters& item, PlayerStats& player) {
     entry.clear();
     GiveStatistics(item, player);
-    UpdateItems();
 }
 
 void EqSystem::PutOn(std::string& entry, const itemParameters& item, PlayerStats& player) {

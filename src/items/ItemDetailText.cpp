@@ -18,20 +18,14 @@ public:
     template <class Number>
     void Row(int labelTextId, Number value) {
         if (value == 0) return;
-        text_ += item_.NumberText(row_);
-        text_ += ". ";
-        text_ += texts_.GetText(labelTextId);
-        text_ += item_.NumberText(value);
+        Numbered(labelTextId, value);
         text_ += "\n";
         ++row_;
     }
 
     void BoostRow() {
         if (item_.xpBoostPercent == 0) return;
-        text_ += item_.NumberText(row_);
-        text_ += ". ";
-        text_ += texts_.GetText(12);
-        text_ += item_.NumberText(item_.xpBoostPercent);
+        Numbered(12, item_.xpBoostPercent);
         text_ += " na: ";
         text_ += item_.NumberText(item_.xpBoostTimeInSec);
         text_ += "s";
@@ -47,6 +41,14 @@ public:
     std::string Take() { return std::move(text_); }
 
 private:
+    template <class Number>
+    void Numbered(int labelTextId, Number value) {
+        text_ += item_.NumberText(row_);
+        text_ += ". ";
+        text_ += texts_.GetText(labelTextId);
+        text_ += item_.NumberText(value);
+    }
+
     const itemParameters& item_;
     const TranslationSystem& texts_;
     std::string text_;

@@ -1,5 +1,6 @@
 #include "persistence/TranslationSystem.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -47,14 +48,13 @@ std::string UpperCase(std::string_view text) {
 // wording of the same index in `to`.
 void Retranslate(const std::vector<TextLabel*>& labels, const std::vector<std::string>& from,
                  const std::vector<std::string>& to) {
+    std::vector<std::string> upperFrom;
+    upperFrom.reserve(from.size());
+    for (const std::string& wording : from)
+        upperFrom.push_back(UpperCase(wording));
     for (TextLabel* label : labels) {
-        const std::string current = UpperCase(label->text);
-        for (size_t k = 0; k < from.size(); ++k) {
-            if (UpperCase(from[k]) == current) {
-                label->text = to[k];
-                break;
-            }
-        }
+        const auto found = std::find(upperFrom.begin(), upperFrom.end(), UpperCase(label->text));
+        if (found != upperFrom.end()) label->text = to[found - upperFrom.begin()];
     }
 }
 

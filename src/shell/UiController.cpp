@@ -25,8 +25,8 @@ void UiController::NotificationsUnderstandable() {
 }
 
 void UiController::OpenClose(int loc) {
-    SceneObject* const panels[] = {Profil, Ekwipunek, Podroz, Online, Ustawienia};
-    if (loc < 0 || loc > 4) return;
+    const std::array<SceneObject*, 5> panels = MainPanels();
+    if (loc < 0 || loc >= static_cast<int>(panels.size())) return;
     SceneObject* chosen = panels[loc];
     if (chosen->activeSelf()) {
         chosen->SetActive(false);
@@ -48,9 +48,12 @@ void UiController::Back() {
     }
     for (SceneObject* panel : otherPanels)
         panel->SetActive(false);
-    for (SceneObject* panel : {Profil, Ekwipunek, Podroz, Online, Ustawienia}) {
+    for (SceneObject* panel : MainPanels())
         panel->SetActive(false);
-    }
+}
+
+std::array<SceneObject*, 5> UiController::MainPanels() const {
+    return {Profil, Ekwipunek, Podroz, Online, Ustawienia};
 }
 
 }  // namespace brivell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/Component.h"
@@ -29,6 +30,7 @@ public:
 
 private:
     void Back();
+    std::array<SceneObject*, 5> MainPanels() const;
 };
 
 }  // namespace brivell

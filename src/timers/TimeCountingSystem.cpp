@@ -1,5 +1,4 @@
 #include "timers/TimeCountingSystem.h"
-#include "shell/Controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
+#include "shell/Controller.h"
 #include "shell/MapSizeSystem.h"
 
 namespace brivell {

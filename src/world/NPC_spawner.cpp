@@ -1,11 +1,11 @@
 #include "world/NPC_spawner.h"
-#include "shell/Controller.h"
 
 #include <algorithm>
 
 #include "combat/enymieStats.h"
 #include "missions/MissionSystem.h"
 #include "platform/Scene.h"
+#include "shell/Controller.h"
 
 namespace brivell {
 

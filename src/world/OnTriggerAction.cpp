@@ -1,5 +1,4 @@
 #include "world/OnTriggerAction.h"
-#include "shell/Controller.h"
 
 #include "combat/Fight.h"
 #include "combat/enymieStats.h"
@@ -10,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
+#include "shell/Controller.h"
 #include "timers/TimeCountingSystem.h"
 #include "world/TravelPreparations.h"
 
@@ -107,10 +107,12 @@ Routine OnTriggerAction::energyFlash() {
 void OnTriggerAction::StartFightHere() {
     platform().log.Write("0");
     if (started) return;
+    Fight& fight = *enymieBattle->Get<Fight>();
     // Another zone bound at the same press has begun a fight already: this creature waits, and
     // nothing is paid for a fight that cannot start.
-    if (enymieBattle->Get<Fight>()->isInFight) return;
-    PlayerStats& player = *Player().Get<PlayerStats>();
+    if (fight.isInFight) return;
+    SceneObject& playerObject = Player();
+    PlayerStats& player = *playerObject.Get<PlayerStats>();
     if (player.Energy < FightEnergyCost) {
         StartRoutine(energyFlash());
         return;
@@ -118,20 +120,17 @@ void OnTriggerAction::StartFightHere() {
     player.Energy -= FightEnergyCost;
     Controller(scene()).Get<TimeCountingSystem>()->RestoreEnergy();
     enymieBattle->Get<SpriteRenderer>()->sprite = object().Get<SpriteRenderer>()->sprite;
-    CopyStatistics();
-    Fight& fight = *enymieBattle->Get<Fight>();
-    if (SquaredDistance(Player().position, fightPos->position) >= SamePlaceSquaredDistance) {
-        fight.previousLoc = Player().position;
+    CopyStatistics(player, fight);
+    if (SquaredDistance(playerObject.position, fightPos->position) >= SamePlaceSquaredDistance) {
+        fight.previousLoc = playerObject.position;
     }
     fight.StartFight();
     started = true;
     ActionButton().onClick.RemoveAllListeners();
 }
 
-void OnTriggerAction::CopyStatistics() {
+void OnTriggerAction::CopyStatistics(const PlayerStats& player, Fight& fight) {
     const enymieStats& creature = *object().Get<enymieStats>();
-    const PlayerStats& player = *Player().Get<PlayerStats>();
-    Fight& fight = *enymieBattle->Get<Fight>();
     fight.FightPlaceId = creature.FightPlaceId;
     fight.enyHP = creature.HP;
     fight.enyAD = creature.AD;

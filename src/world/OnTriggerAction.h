@@ -8,6 +8,8 @@ namespace brivell {
 
 class Animator;
 class Button;
+class Fight;
+class PlayerStats;
 class SceneObject;
 
 // A trigger zone around something to act on. While the player stands in it the action button is
@@ -54,7 +56,7 @@ public:
 
 private:
     void StartFightHere();
-    void CopyStatistics();
+    void CopyStatistics(const PlayerStats& player, Fight& fight);
     void PrepareJourney();
     void OpenShop();
     void DoOtherAction();

@@ -1,11 +1,11 @@
 #include "world/PlayerWalker.h"
-#include "shell/Controller.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "combat/Fight.h"
 #include "platform/Scene.h"
+#include "shell/Controller.h"
 #include "timers/TimeCountingSystem.h"
 
 namespace brivell {

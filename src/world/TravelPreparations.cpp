@@ -1,7 +1,7 @@
 #include "world/TravelPreparations.h"
-#include "shell/Controller.h"
 
 #include "platform/Scene.h"
+#include "shell/Controller.h"
 #include "timers/TimeCountingSystem.h"
 
 namespace brivell {
