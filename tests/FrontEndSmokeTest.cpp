@@ -14,6 +14,7 @@
 #include "platform/Headless.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "scene/UiKit.h"
 
 namespace brivell {
 namespace {
@@ -81,12 +82,8 @@ protected:
 
     SceneObject& Rect(const char* name, SceneObject* parent, float x, float y, float w, float h,
                       const char* tag = "") {
-        SceneObject& object = scene.Create(name, tag, parent);
-        auto& rect = object.Add<UiRect>();
-        rect.x = x;
-        rect.y = y;
-        rect.w = w;
-        rect.h = h;
+        SceneObject& object = UiKit(scene).Rect(parent, name, {x, y, w, h});
+        object.tag = tag;
         return object;
     }
     TextLabel& Label(SceneObject& object, const char* text, int size,

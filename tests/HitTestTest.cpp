@@ -6,6 +6,7 @@
 #include "platform/Headless.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "scene/UiKit.h"
 
 namespace brivell {
 namespace {
@@ -16,13 +17,7 @@ protected:
     Scene scene{device.platform()};
 
     SceneObject& Rect(const char* name, SceneObject* parent, float x, float y, float w, float h) {
-        SceneObject& object = scene.Create(name, "", parent);
-        auto& rect = object.Add<UiRect>();
-        rect.x = x;
-        rect.y = y;
-        rect.w = w;
-        rect.h = h;
-        return object;
+        return UiKit(scene).Rect(parent, name, {x, y, w, h});
     }
     Button& ButtonAt(const char* name, SceneObject* parent, float x, float y, float w, float h) {
         return Rect(name, parent, x, y, w, h).Add<Button>();

@@ -20,7 +20,6 @@ public:
     AudioOut& operator=(const AudioOut&) = delete;
 
     void Play(std::string_view clipName, float volume);
-    bool open() const { return device_ != 0; }
 
 private:
     static void Fill(void* self, Uint8* stream, int length);

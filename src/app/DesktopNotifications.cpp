@@ -103,12 +103,7 @@ void DesktopNotifications::CancelAllShown() {
 }
 
 void DesktopNotifications::DeliverDue() {
-    const int64_t now = UtcTicksOf(clock_.Now());
-    if (std::none_of(schedule_.pending().begin(), schedule_.pending().end(),
-                     [now](const auto& n) { return n.fireUtcTicks <= now; })) {
-        return;
-    }
-    for (const PendingNotification& due : schedule_.Due(now)) {
+    for (const PendingNotification& due : schedule_.Due(UtcTicksOf(clock_.Now()))) {
         if (!popup_.Show(due)) return;
         schedule_.Remove(due);
     }

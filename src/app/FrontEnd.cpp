@@ -114,10 +114,9 @@ FrontEnd::~FrontEnd() {
 void FrontEnd::Draw(Scene& scene) {
     // Drawing the same frame again (a screenshot that waits for motions to settle) counts as
     // one frame's time.
-    const double elapsed = scene.time - lastSceneTime_;
+    const double elapsed = scene.time - sceneTime_;
     frameSeconds_ =
         static_cast<float>(elapsed > 0 ? std::min(elapsed, kLongestFrame) : kRedrawFrame);
-    lastSceneTime_ = scene.time;
     sceneTime_ = scene.time;
     masterVolume_ = scene.platform.system.MasterVolume();
     ground_ = nullptr;
@@ -167,6 +166,7 @@ void FrontEnd::ChooseGround() {
         if (ground_ == nullptr || under) {
             ground_ = map;
             groundOrigin_ = origin;
+            groundExtent_ = e;
         }
         if (under) return;
     }
@@ -180,7 +180,7 @@ void FrontEnd::Listen(const SceneObject& object) {
 void FrontEnd::DrawWorld() {
     Vec3 focus = player_ != nullptr ? player_->position : Vec3{};
     if (ground_ != nullptr) {
-        const GroundExtent extent = ExtentOf(*ground_, groundOrigin_);
+        const GroundExtent& extent = groundExtent_;
         if (player_ == nullptr)
             focus = {extent.left + extent.width / 2, extent.bottom + extent.height / 2, 0};
         camera_ = Camera::Following(focus, extent, CanvasWidth, CanvasHeight);

@@ -118,6 +118,7 @@ private:
     // Gathered anew each frame; the vectors keep their room.
     const TileMap* ground_ = nullptr;
     Vec3 groundOrigin_;
+    GroundExtent groundExtent_;
     std::vector<std::pair<const TileMap*, Vec3>> grounds_;  // reused every frame
     std::unordered_map<const Dropdown*, TextLabel> dropdownLabels_;
     // Per sprite, its art for the four walk directions (null where there is none).
@@ -127,7 +128,6 @@ private:
     std::vector<WorldSprite> worldSprites_;
     std::vector<SceneObject*> uiRoots_;
     Camera camera_;
-    double lastSceneTime_ = 0;
     float frameSeconds_ = 0;
 
     ActionButtonMotion actionMotion_;

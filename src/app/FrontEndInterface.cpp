@@ -59,13 +59,18 @@ void FrontEnd::DrawWidgets(const SceneObject& object, const CanvasRect& area) {
 
 // A drop-down shows its chosen option; the scene's buttons step through the others.
 void FrontEnd::DrawDropdown(const Dropdown& dropdown, const CanvasRect& area) {
-    TextLabel& label = dropdownLabels_[&dropdown];
-    const bool valid =
-        dropdown.value >= 0 && dropdown.value < static_cast<int>(dropdown.options.size());
-    label.text = valid ? dropdown.options[dropdown.value] : "";
-    label.fontSize = 28;
-    label.color = {0.97f, 0.93f, 0.84f, 1};
-    label.align = TextLabel::Align::Center;
+    auto [it, made] = dropdownLabels_.try_emplace(&dropdown);
+    TextLabel& label = it->second;
+    if (made) {
+        label.fontSize = 28;
+        label.color = {0.97f, 0.93f, 0.84f, 1};
+        label.align = TextLabel::Align::Center;
+    }
+    // Copied into the label's own room: no string is made per frame.
+    if (dropdown.value >= 0 && dropdown.value < static_cast<int>(dropdown.options.size()))
+        label.text = dropdown.options[dropdown.value];
+    else
+        label.text.clear();
     labels_->Draw(label, area);
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "app/Sprites.h"
+
 namespace brivell {
 namespace {
 
@@ -20,21 +22,13 @@ constexpr std::array<NamedColor, 22> kNamedColors{{
     {"white", 0xffffff},   {"yellow", 0xffff00},
 }};
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-float HexByte(std::string_view two) {
-    return static_cast<float>(HexDigit(two[0]) * 16 + HexDigit(two[1])) / 255.0f;
+float Channel(uint8_t byte) {
+    return static_cast<float>(byte) / 255.0f;
 }
 
 Color FromRgb(unsigned rgb) {
-    return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
-            static_cast<float>((rgb >> 8) & 0xff) / 255.0f, static_cast<float>(rgb & 0xff) / 255.0f,
-            1};
+    return {Channel(static_cast<uint8_t>(rgb >> 16)), Channel(static_cast<uint8_t>(rgb >> 8)),
+            Channel(static_cast<uint8_t>(rgb)), 1};
 }
 
 std::string_view Unquoted(std::string_view value) {
@@ -131,13 +125,9 @@ void Place(TextLine& line, const Token& token) {
 
 bool ParseColorValue(std::string_view value, Color& out) {
     if (value.starts_with('#')) {
-        const std::string_view hex = value.substr(1);
-        if (hex.size() != 6 && hex.size() != 8) return false;
-        for (char c : hex) {
-            if (HexDigit(c) < 0) return false;
-        }
-        out = {HexByte(hex.substr(0, 2)), HexByte(hex.substr(2, 2)), HexByte(hex.substr(4, 2)),
-               hex.size() == 8 ? HexByte(hex.substr(6, 2)) : 1.0f};
+        Rgba bytes;
+        if (!ParseHexColor(value, bytes)) return false;
+        out = {Channel(bytes.r), Channel(bytes.g), Channel(bytes.b), Channel(bytes.a)};
         return true;
     }
     for (const NamedColor& named : kNamedColors) {

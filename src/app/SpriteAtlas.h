@@ -26,7 +26,6 @@ public:
     SDL_Texture* texture() const { return texture_; }
     // The same pixels in memory, for composing larger pictures from sprites.
     SDL_Surface* surface() const { return surface_; }
-    size_t size() const { return places_.size(); }
 
 private:
     struct NameHash {

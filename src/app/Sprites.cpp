@@ -17,19 +17,6 @@ int HexValue(char c) {
     return -1;
 }
 
-// "#rrggbb" or "#rrggbbaa".
-bool ParseHexColor(std::string_view text, Rgba& out) {
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return false;
-    uint8_t bytes[4] = {0, 0, 0, 255};
-    for (size_t i = 1; i < text.size(); i += 2) {
-        const int high = HexValue(text[i]), low = HexValue(text[i + 1]);
-        if (high < 0 || low < 0) return false;
-        bytes[i / 2] = static_cast<uint8_t>(high * 16 + low);
-    }
-    out = {bytes[0], bytes[1], bytes[2], bytes[3]};
-    return true;
-}
-
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
     size_t i = 0;
@@ -199,6 +186,18 @@ private:
 };
 
 }  // namespace
+
+bool ParseHexColor(std::string_view text, Rgba& out) {
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return false;
+    uint8_t bytes[4] = {0, 0, 0, 255};
+    for (size_t i = 1; i < text.size(); i += 2) {
+        const int high = HexValue(text[i]), low = HexValue(text[i + 1]);
+        if (high < 0 || low < 0) return false;
+        bytes[i / 2] = static_cast<uint8_t>(high * 16 + low);
+    }
+    out = {bytes[0], bytes[1], bytes[2], bytes[3]};
+    return true;
+}
 
 std::string ParseSpriteSheet(std::string_view text, std::string_view fileName,
                              std::vector<SpriteImage>& known) {

@@ -17,6 +17,9 @@ struct Rgba {
     friend bool operator==(const Rgba&, const Rgba&) = default;
 };
 
+// "#rrggbb" or "#rrggbbaa"; false when the text is neither.
+bool ParseHexColor(std::string_view text, Rgba& out);
+
 struct SpriteImage {
     std::string name;
     int width = 0, height = 0;

@@ -98,10 +98,11 @@ int Run(const Options& options) {
     }
     DesktopServices services(options);
     if (options.language) services.prefs.SetInt("language", *options.language);
+    const std::filesystem::path contentDir = ContentDirOf(options);
     // The world first: broken content stops the program before a window opens.
-    const std::unique_ptr<Scene> game = MakeGame(services.platform, ContentDirOf(options));
+    const std::unique_ptr<Scene> game = MakeGame(services.platform, contentDir);
     Scene& scene = *game;
-    FrontEnd frontEnd(options.headless, ContentDirOf(options), options.verbose);
+    FrontEnd frontEnd(options.headless, contentDir, options.verbose);
 
     FrameTimer timer;
     Uint64 nextDelivery = 0;
