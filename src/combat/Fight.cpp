@@ -287,7 +287,7 @@ void Fight::EndFight(bool alive, bool isTimeShorter) {
     } else {
         PlayerStatistics().Dead(isTimeShorter);
     }
-    RequestSave();
+    RequestSave(scene());
 }
 
 void Fight::Escape() {
@@ -296,7 +296,7 @@ void Fight::Escape() {
         LeaveFight();
         ReturnPlayer();
         FightUi->SetActive(false);
-        RequestSave();
+        RequestSave(scene());
     } else {
         WriteEntry(Text(FailedEscapeText));
         StartRoutine(waitForAttack(EnemyTurnNext));
@@ -379,10 +379,6 @@ PlayerStats& Fight::PlayerStatistics() const {
 
 EqSystem& Fight::Inventory() const {
     return *Controller(scene()).Get<UiController>()->Ekwipunek->Get<EqSystem>();
-}
-
-void Fight::RequestSave() const {
-    Controller(scene()).Get<SettingsSystem>()->SaveGame();
 }
 
 }  // namespace brivell

@@ -123,7 +123,6 @@ private:
     SceneObject& Player() const;
     PlayerStats& PlayerStatistics() const;
     EqSystem& Inventory() const;
-    void RequestSave() const;
 };
 
 }  // namespace brivell

@@ -73,7 +73,7 @@ void enymieStats::Reward() {
             shown->SetActive(true);
         missions.missionsProgress[BossMissionPerson] = AfterBossMission;
     }
-    controller.Get<SettingsSystem>()->SaveGame();
+    RequestSave(scene());
     scene().Destroy(object());
 }
 

@@ -38,7 +38,7 @@ void EqSystem::AddItem(int itemId) {
     } else {
         itemDropped->SetActive(true);
     }
-    RequestSave();
+    RequestSave(scene());
 }
 
 bool EqSystem::IsEqFull() const {
@@ -101,7 +101,7 @@ void EqSystem::MoveItem(int newPlace) {
         }
     }
     UpdateItems();
-    RequestSave();
+    RequestSave(scene());
 }
 
 void EqSystem::CancelMove() {
@@ -122,7 +122,7 @@ void EqSystem::TrashItem() {
         selected->clear();
     }
     UpdateItems();
-    RequestSave();
+    RequestSave(scene());
 }
 
 int EqSystem::LowestFreeBagPlace() const {
@@ -180,10 +180,6 @@ void EqSystem::TakeBackStatistics(const itemParameters& item, PlayerStats& playe
 
 PlayerStats& EqSystem::Player() const {
     return *scene().FindWithTag("Player")->Get<PlayerStats>();
-}
-
-void EqSystem::RequestSave() const {
-    Controller(scene()).Get<SettingsSystem>()->SaveGame();
 }
 
 }  // namespace brivell

@@ -86,7 +86,6 @@ private:
     void GiveStatistics(const itemParameters& item, PlayerStats& player);
     void TakeBackStatistics(const itemParameters& item, PlayerStats& player);
     PlayerStats& Player() const;
-    void RequestSave() const;
 };
 
 }  // namespace brivell

@@ -75,7 +75,7 @@ void EqSystem::UseItem() {
         }
     }
     UpdateItems();
-    RequestSave();
+    RequestSave(scene());
 }
 
 void EqSystem::ShowItemDetails(const itemParameters& item, const SceneObject& prototype) {

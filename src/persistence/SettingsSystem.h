@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "shell/Controller.h"
 
 namespace brivell {
 
@@ -18,5 +19,10 @@ public:
     // Saves, then leaves the game.
     void QuitGame();
 };
+
+// Every change worth keeping asks the controller's settings to save the game.
+inline void RequestSave(const Scene& scene) {
+    Controller(scene).Get<SettingsSystem>()->SaveGame();
+}
 
 }  // namespace brivell

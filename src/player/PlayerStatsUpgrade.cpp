@@ -73,7 +73,7 @@ void PlayerStats::Upgrade(int UpgradeId) {
     AddWornItems(*this, inventory, 1, false);
     platform().log.Write(NumberText(HP));
     LevelPoints -= RequirePoints[UpgradeId];
-    Controller(scene()).Get<SettingsSystem>()->SaveGame();
+    RequestSave(scene());
 }
 
 }  // namespace brivell

@@ -88,7 +88,7 @@ void TimeCountingSystem::Travel(SceneObject* place, int TimeInSec) {
     isDone = false;
     // The land being left: the destination becomes current right after.
     MarkKnown(CurrentWorld);
-    RequestSave();
+    RequestSave(scene());
     platform().notifications.CancelAllScheduled();
     Schedule(TravelNotification, DK_podroz);
 }
@@ -96,7 +96,7 @@ void TimeCountingSystem::Travel(SceneObject* place, int TimeInSec) {
 void TimeCountingSystem::MoveToWorld(int WorldID) {
     CurrentWorld = WorldID;
     UpdateWorldInfo();
-    RequestSave();
+    RequestSave(scene());
 }
 
 void TimeCountingSystem::UpdateWorldInfo() {
@@ -112,7 +112,7 @@ void TimeCountingSystem::Killed(int TimeInSec) {
     DeadPanel->SetActive(true);
     ShowTimeLeft(*timeToRessurect, Texts().GetText(TimeLeftPrefixText), DP_dead, DK_dead);
     isAlive = false;
-    RequestSave();
+    RequestSave(scene());
     Schedule(DeathNotification, DK_dead);
 }
 
@@ -124,7 +124,7 @@ void TimeCountingSystem::RestoreEnergy() {
     DK_energyRest = DP_energyRest.AddSeconds(EnergyRestSeconds);
     // Cleared before the save, so that a game closed during the fight keeps the rest running.
     isEnergyRestDone = false;
-    RequestSave();
+    RequestSave(scene());
     platform().notifications.CancelAllScheduled();
     Schedule(EnergyNotification, DK_energyRest);
 }
@@ -140,7 +140,7 @@ void TimeCountingSystem::AddXpBoost(int TimeInSec, float xpBoost) {
     DK_xpBoost = now.AddSeconds(TimeInSec);
     currentXpBoost = xpBoost;
     isDoneXp = false;
-    RequestSave();
+    RequestSave(scene());
 }
 
 void TimeCountingSystem::MissionClimed() {
@@ -262,10 +262,6 @@ void TimeCountingSystem::Schedule(const TimerNotification& notification, DateTim
     service.Schedule({notification.channelId, texts.GetText(notification.titleId),
                       texts.GetText(notification.bodyId), "brivell_small_icon",
                       "brivell_large_icon", fireTime});
-}
-
-void TimeCountingSystem::RequestSave() {
-    Controller(scene()).Get<SettingsSystem>()->SaveGame();
 }
 
 DateTime TimeCountingSystem::Now() const {

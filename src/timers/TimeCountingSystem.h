@@ -87,7 +87,6 @@ private:
     void EndDefeatDisplay();
     void MarkKnown(int land);
     void Schedule(const TimerNotification& notification, DateTime fireTime);
-    void RequestSave();
     DateTime Now() const;
     PlayerStats& Player();
     MissionSystem& Missions();
