@@ -13,6 +13,18 @@ using test::Probe;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// A journal less its physics and frame ticks; the journal is emptied.
+std::vector<std::string> TakeZoneEvents(std::vector<std::string>& journal) {
+    std::vector<std::string> events;
+    for (const std::string& line : journal) {
+        if (line.find("physics") == std::string::npos && line.find("frame") == std::string::npos) {
+            events.push_back(line);
+        }
+    }
+    journal.clear();
+    return events;
+}
+
 class ZoneTest : public testing::Test {
 protected:
     HeadlessPlatform device;
@@ -34,17 +46,7 @@ protected:
         journal.clear();
     }
     void Step() { scene.RunFrame(Scene::PhysicsStep); }
-    std::vector<std::string> ZoneEvents() {
-        std::vector<std::string> events;
-        for (const std::string& line : journal) {
-            if (line.find("physics") == std::string::npos &&
-                line.find("frame") == std::string::npos) {
-                events.push_back(line);
-            }
-        }
-        journal.clear();
-        return events;
-    }
+    std::vector<std::string> ZoneEvents() { return TakeZoneEvents(journal); }
 };
 
 TEST_F(ZoneTest, EnteredThenOccupiedOnEveryStepThenLeft) {
@@ -89,14 +91,11 @@ TEST_F(ZoneTest, HidingOrDestroyingEitherSideSendsLeft) {
         z.Add<Collider2D>().isTrigger = true;
         z.Add<Probe>(&events, "zone");
         scene.Begin();
+        events.clear();
         scene.RunFrame(Scene::PhysicsStep);
         c.end(scene, p, z);
         scene.RunFrame(Scene::PhysicsStep);
-        std::erase_if(events, [](const std::string& e) {
-            return e.find("physics") != std::string::npos || e.find("frame") != std::string::npos ||
-                   e.find("create") != std::string::npos || e.find("start") != std::string::npos;
-        });
-        EXPECT_EQ(events, c.expected);
+        EXPECT_EQ(TakeZoneEvents(events), c.expected);
     }
 }
 

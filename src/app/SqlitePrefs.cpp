@@ -285,11 +285,8 @@ int SqlitePrefs::GetInt(std::string_view key, int fallback) const {
 
 void SqlitePrefs::SetInt(std::string_view key, int value) {
     values_.insert_or_assign(std::string(key), value);
-    BindText(put_.get(), 1, key);
     sqlite3_bind_int(put_.get(), 2, value);
-    if (auto error = Commit(db_.get(), put_.get())) {
-        ReportFailedWrite("store \"" + std::string(key) + "\"", *error);
-    }
+    Put(key);
 }
 
 std::string SqlitePrefs::GetString(std::string_view key, std::string_view fallback) const {
@@ -301,8 +298,13 @@ std::string SqlitePrefs::GetString(std::string_view key, std::string_view fallba
 
 void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
-    BindText(put_.get(), 1, key);
     BindText(put_.get(), 2, value);
+    Put(key);
+}
+
+// Writes the key with the value already bound to the put statement.
+void SqlitePrefs::Put(std::string_view key) {
+    BindText(put_.get(), 1, key);
     if (auto error = Commit(db_.get(), put_.get())) {
         ReportFailedWrite("store \"" + std::string(key) + "\"", *error);
     }

@@ -61,6 +61,7 @@ private:
     void CloseLeavingFilesAsTheyAre();
     void MoveAside(std::string_view reason);
     void PrepareWrites();
+    void Put(std::string_view key);
     Statement Prepare(const char* sql);
     bool Step(sqlite3_stmt* statement);
     void Execute(const char* sql);

@@ -26,7 +26,7 @@ void Animator::SetTrigger(std::string_view name) {
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    std::erase_if(triggers_, [name](const std::string& t) { return t == name; });
+    std::erase(triggers_, name);
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
@@ -34,9 +34,7 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 }
 
 bool Animator::ConsumeTrigger(std::string_view name) {
-    const bool wasSet = IsTriggerSet(name);
-    ResetTrigger(name);
-    return wasSet;
+    return std::erase(triggers_, name) > 0;
 }
 
 }  // namespace brivell

@@ -122,9 +122,8 @@ void Scene::CreateComponent(Component& component) {
 
 void Scene::Begin() {
     // Index loops throughout: hooks may add components while the list is walked.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        if (components_[i] != nullptr) CreateComponent(*components_[i]);
-    }
+    for (size_t i = 0; i < components_.size(); ++i)
+        CreateComponent(*components_[i]);
     begun_ = true;
     StartPending();
 }
@@ -152,7 +151,7 @@ void Scene::RunTicks(std::vector<Component*>& ticks, void (Component::*tick)(),
     // Index loop: a tick may add components, which join the end of the list.
     for (size_t i = 0; i < ticks.size(); ++i) {
         Component* c = ticks[i];
-        if (c == nullptr || !c->started_ || c->destroyed_ || !c->IsActive()) continue;
+        if (!c->started_ || c->destroyed_ || !c->IsActive()) continue;
         (c->*tick)();
         if (!(c->*hasTick)) {
             ticks[i] = nullptr;
@@ -167,7 +166,6 @@ void Scene::StartPending() {
     startsPending_ = false;
     for (size_t i = 0; i < unstarted_.size(); ++i) {
         Component* c = unstarted_[i];
-        if (c == nullptr) continue;
         if (c->destroyed_) {
             unstarted_[i] = nullptr;
         } else if (c->IsActive()) {
@@ -333,8 +331,6 @@ void Scene::DestroyPending() {
         for (const auto& c : o->components_)
             Unregister(*c);
     }
-    for (auto* list : {&components_, &frameTicks_, &physicsTicks_})
-        std::erase(*list, nullptr);
     for (SceneObject* o : doomed) {
         SceneObject* parent = o->parent_;
         if (parent == nullptr) {
@@ -347,10 +343,8 @@ void Scene::DestroyPending() {
 }
 
 void Scene::Unregister(Component& component) {
-    for (auto* list : {&components_, &frameTicks_, &physicsTicks_}) {
-        std::replace(list->begin(), list->end(), &component, static_cast<Component*>(nullptr));
-    }
-    std::erase(unstarted_, &component);
+    for (auto* list : {&components_, &frameTicks_, &physicsTicks_, &unstarted_})
+        std::erase(*list, &component);
     std::erase(colliders_, &component);
     std::erase(buttons_, &component);
     for (Button* button : buttons_)

@@ -87,7 +87,7 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
-    std::vector<Component*> components_;  // creation order; null where destroyed
+    std::vector<Component*> components_;  // creation order
     // The same order, less the components found to have no such tick.
     std::vector<Component*> frameTicks_;
     std::vector<Component*> physicsTicks_;
