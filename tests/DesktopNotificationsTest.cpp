@@ -1,4 +1,4 @@
-#include "app/DesktopNotifications.h"
+#include "app/desktop/DesktopNotifications.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/NotificationSchedule.h"
-#include "app/SqlitePrefs.h"
+#include "app/desktop/NotificationSchedule.h"
+#include "app/desktop/SqlitePrefs.h"
 #include "platform/Headless.h"
 
 namespace brivell {

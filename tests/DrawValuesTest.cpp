@@ -1,4 +1,4 @@
-#include "app/DrawValues.h"
+#include "app/render/DrawValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The front end headless on SDL's offscreen driver: a small land and interface drawn to PNGs in
 // /tmp (frontend-*.png, to look at), taps, keys and the label cache.
 
-#include "app/FrontEnd.h"
+#include "app/render/FrontEnd.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "app/SdlInput.h"
+#include "app/render/SdlInput.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Headless.h"

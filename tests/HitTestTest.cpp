@@ -1,4 +1,4 @@
-#include "app/HitTest.h"
+#include "app/render/HitTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/RichText.h"
+#include "app/render/RichText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

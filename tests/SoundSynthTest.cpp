@@ -1,4 +1,4 @@
-#include "app/SoundSynth.h"
+#include "app/audio/SoundSynth.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/Mixer.h"
-#include "app/SoundRequests.h"
+#include "app/audio/Mixer.h"
+#include "app/audio/SoundRequests.h"
 #include "platform/Widgets.h"
 
 namespace brivell {

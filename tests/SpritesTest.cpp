@@ -1,4 +1,4 @@
-#include "app/Sprites.h"
+#include "app/render/Sprites.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/SqlitePrefs.h"
+#include "app/desktop/SqlitePrefs.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DataDir.h"
+#include "app/desktop/DataDir.h"
 #include "platform/Headless.h"
 
 namespace brivell {

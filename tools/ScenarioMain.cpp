@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Scenario.h"
-#include "app/FrontEnd.h"
+#include "app/render/FrontEnd.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <exception>
 #include <memory>
 
-#include "app/DataDir.h"
-#include "app/DesktopNotifications.h"
-#include "app/DesktopServices.h"
-#include "app/FrontEnd.h"
-#include "app/Options.h"
-#include "app/SdlInput.h"
-#include "app/SqlitePrefs.h"
+#include "app/desktop/DataDir.h"
+#include "app/desktop/DesktopNotifications.h"
+#include "app/desktop/DesktopSystem.h"
+#include "app/render/FrontEnd.h"
+#include "app/desktop/Options.h"
+#include "app/render/SdlInput.h"
+#include "app/desktop/SqlitePrefs.h"
 #include "platform/Scene.h"
 #include "scene/MakeGame.h"
 
@@ -21,8 +21,8 @@ namespace {
 
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
-struct DesktopServices {
-    explicit DesktopServices(const Options& options)
+struct DesktopPlatform {
+    explicit DesktopPlatform(const Options& options)
         : prefs(DataDirOf(options) / PrefsFileName),
           deliveryLock(DataDirOf(options)),
           log(options.verbose) {}
@@ -94,9 +94,9 @@ void WaitForFrameRate(DesktopSystem& system, Uint64 frameStart) {
 
 int Run(const Options& options) {
     if (options.deliverNotifications) {
-        return DeliverDueNotifications(DesktopServices::DataDirOf(options));
+        return DeliverDueNotifications(DesktopPlatform::DataDirOf(options));
     }
-    DesktopServices services(options);
+    DesktopPlatform services(options);
     if (options.language) services.prefs.SetInt("language", *options.language);
     const std::filesystem::path contentDir = ContentDirOf(options);
     // The world first: broken content stops the program before a window opens.

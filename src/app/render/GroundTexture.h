@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Camera.h"
+#include "app/render/Camera.h"
 
 namespace brivell {
 

@@ -1,4 +1,4 @@
-#include "app/SdlInput.h"
+#include "app/render/SdlInput.h"
 
 #include <cmath>
 

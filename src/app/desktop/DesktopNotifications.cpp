@@ -1,4 +1,4 @@
-#include "app/DesktopNotifications.h"
+#include "app/desktop/DesktopNotifications.h"
 
 #include <fcntl.h>
 #include <libnotify/notify.h>
@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/DesktopServices.h"
-#include "app/SqlitePrefs.h"
+#include "app/desktop/DesktopSystem.h"
+#include "app/desktop/SqlitePrefs.h"
 
 namespace brivell {
 

@@ -1,4 +1,4 @@
-#include "app/SqlitePrefs.h"
+#include "app/desktop/SqlitePrefs.h"
 
 #include <sqlite3.h>
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <numbers>
 
-#include "app/DrawValues.h"
-#include "app/FrontEnd.h"
+#include "app/render/DrawValues.h"
+#include "app/render/FrontEnd.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Scene.h"

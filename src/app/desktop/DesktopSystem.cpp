@@ -1,4 +1,4 @@
-#include "app/DesktopServices.h"
+#include "app/desktop/DesktopSystem.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "app/HitTest.h"
+#include "app/render/HitTest.h"
 
 #include "platform/Button.h"
 #include "platform/Scene.h"

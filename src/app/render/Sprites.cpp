@@ -1,4 +1,4 @@
-#include "app/Sprites.h"
+#include "app/render/Sprites.h"
 
 #include <algorithm>
 #include <array>

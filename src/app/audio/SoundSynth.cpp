@@ -1,4 +1,4 @@
-#include "app/SoundSynth.h"
+#include "app/audio/SoundSynth.h"
 
 #include <algorithm>
 #include <cmath>

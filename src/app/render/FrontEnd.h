@@ -10,14 +10,14 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/ActionButtonMotion.h"
-#include "app/AudioOut.h"
-#include "app/Camera.h"
-#include "app/GroundTexture.h"
-#include "app/HitTest.h"
-#include "app/LabelCache.h"
-#include "app/SoundRequests.h"
-#include "app/SpriteAtlas.h"
+#include "app/render/ActionButtonMotion.h"
+#include "app/audio/AudioOut.h"
+#include "app/render/Camera.h"
+#include "app/render/GroundTexture.h"
+#include "app/render/HitTest.h"
+#include "app/render/LabelCache.h"
+#include "app/audio/SoundRequests.h"
+#include "app/render/SpriteAtlas.h"
 #include "platform/Values.h"
 #include "platform/Widgets.h"
 

@@ -1,10 +1,10 @@
-#include "app/LabelCache.h"
+#include "app/render/LabelCache.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/DrawValues.h"
-#include "app/RichText.h"
+#include "app/render/DrawValues.h"
+#include "app/render/RichText.h"
 
 namespace brivell {
 namespace {

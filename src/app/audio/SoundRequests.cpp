@@ -1,4 +1,4 @@
-#include "app/SoundRequests.h"
+#include "app/audio/SoundRequests.h"
 
 #include "platform/Widgets.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/NotificationSchedule.h"
+#include "app/desktop/NotificationSchedule.h"
 #include "platform/Services.h"
 
 typedef struct _NotifyNotification NotifyNotification;

@@ -1,4 +1,4 @@
-#include "app/AudioOut.h"
+#include "app/audio/AudioOut.h"
 
 #include <cstdio>
 

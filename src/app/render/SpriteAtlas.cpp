@@ -1,9 +1,9 @@
-#include "app/SpriteAtlas.h"
+#include "app/render/SpriteAtlas.h"
 
 #include <cstring>
 #include <stdexcept>
 
-#include "app/Sprites.h"
+#include "app/render/Sprites.h"
 
 static_assert(sizeof(brivell::Rgba) == 4, "sprite pixels are copied as RGBA32");
 

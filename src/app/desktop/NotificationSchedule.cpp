@@ -1,4 +1,4 @@
-#include "app/NotificationSchedule.h"
+#include "app/desktop/NotificationSchedule.h"
 
 #include <algorithm>
 #include <charconv>

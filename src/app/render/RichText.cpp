@@ -1,9 +1,9 @@
-#include "app/RichText.h"
+#include "app/render/RichText.h"
 
 #include <array>
 #include <utility>
 
-#include "app/Sprites.h"
+#include "app/render/Sprites.h"
 
 namespace brivell {
 namespace {

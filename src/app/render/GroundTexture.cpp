@@ -1,10 +1,10 @@
-#include "app/GroundTexture.h"
+#include "app/render/GroundTexture.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "app/SpriteAtlas.h"
+#include "app/render/SpriteAtlas.h"
 #include "platform/Widgets.h"
 
 namespace brivell {

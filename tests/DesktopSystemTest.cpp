@@ -1,4 +1,4 @@
-#include "app/DesktopServices.h"
+#include "app/desktop/DesktopSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace brivell {
 namespace {
 
 // Link buttons hand their address to the system's opener: only web pages go there.
-TEST(DesktopServicesTest, OnlyWebAddressesAreOpened) {
+TEST(DesktopSystemTest, OnlyWebAddressesAreOpened) {
     const struct {
         std::string url;
         bool opened;

@@ -1,4 +1,4 @@
-#include "app/DataDir.h"
+#include "app/desktop/DataDir.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "app/FrontEnd.h"
+#include "app/render/FrontEnd.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "app/DrawValues.h"
-#include "app/Sprites.h"
+#include "app/render/DrawValues.h"
+#include "app/render/Sprites.h"
 #include "platform/Animator.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/HitTest.h"
+#include "app/render/HitTest.h"
 #include "platform/Widgets.h"
 
 namespace brivell {

@@ -1,9 +1,9 @@
 // Taps and keys of the front end: buttons, the action button (the attack in a fight), walking
 // to a tapped spot.
 
-#include "app/FrontEnd.h"
+#include "app/render/FrontEnd.h"
 
-#include "app/SdlInput.h"
+#include "app/render/SdlInput.h"
 #include "combat/Fight.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Mixer.h"
-#include "app/SoundSynth.h"
+#include "app/audio/Mixer.h"
+#include "app/audio/SoundSynth.h"
 
 namespace brivell {
 

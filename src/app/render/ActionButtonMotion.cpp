@@ -1,4 +1,4 @@
-#include "app/ActionButtonMotion.h"
+#include "app/render/ActionButtonMotion.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "app/Mixer.h"
+#include "app/audio/Mixer.h"
 
 #include <algorithm>
 
-#include "app/SoundSynth.h"
+#include "app/audio/SoundSynth.h"
 
 namespace brivell {
 
