@@ -20,7 +20,8 @@ struct Game {
     Fight& fight = *scene->FindWithTag("enymieBattle")->Get<Fight>();
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) scene->RunFrame(kFrame);
+        for (int i = 0; i < count; ++i)
+            scene->RunFrame(kFrame);
     }
 };
 

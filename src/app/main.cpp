@@ -9,10 +9,10 @@
 #include "app/desktop/DataDir.h"
 #include "app/desktop/DesktopNotifications.h"
 #include "app/desktop/DesktopSystem.h"
-#include "app/render/FrontEnd.h"
 #include "app/desktop/Options.h"
-#include "app/render/SdlInput.h"
 #include "app/desktop/SqlitePrefs.h"
+#include "app/render/FrontEnd.h"
+#include "app/render/SdlInput.h"
 #include "platform/Scene.h"
 #include "scene/MakeGame.h"
 

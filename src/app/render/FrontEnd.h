@@ -10,13 +10,13 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/render/ActionButtonMotion.h"
 #include "app/audio/AudioOut.h"
+#include "app/audio/SoundRequests.h"
+#include "app/render/ActionButtonMotion.h"
 #include "app/render/Camera.h"
 #include "app/render/GroundTexture.h"
 #include "app/render/HitTest.h"
 #include "app/render/LabelCache.h"
-#include "app/audio/SoundRequests.h"
 #include "app/render/SpriteAtlas.h"
 #include "platform/Values.h"
 #include "platform/Widgets.h"
