@@ -1,0 +1,40 @@
+#pragma once
+
+// How components find each other: every lookup of a shared system goes through these, so the
+// tags and reference fields they follow are named in one place.
+
+namespace brivell {
+
+class EqSystem;
+class Fight;
+class MapSizeSystem;
+class MissionSystem;
+class PlayerStats;
+class Scene;
+class SceneObject;
+class SettingsSystem;
+class TimeCountingSystem;
+class TranslationSystem;
+class UiController;
+
+// The object tagged "controller": settings, timed states, missions, texts and the interface.
+SceneObject& FindController(const Scene& scene);
+SettingsSystem& FindSettings(const Scene& scene);
+TimeCountingSystem& FindTimers(const Scene& scene);
+MissionSystem& FindMissions(const Scene& scene);
+TranslationSystem& FindTexts(const Scene& scene);
+UiController& FindUi(const Scene& scene);
+// The statistics on the object tagged "Player"; its object's position is the player's place.
+PlayerStats& FindPlayer(const Scene& scene);
+SceneObject& FindPlayerObject(const Scene& scene);
+// The inventory panel's EqSystem, as the interface holds it.
+EqSystem& FindInventory(const Scene& scene);
+// The fight object ("enymieBattle").
+Fight& FindFight(const Scene& scene);
+// The map, as the settings hold it.
+MapSizeSystem& FindMap(const Scene& scene);
+
+// Every change worth keeping ends with a save request.
+void RequestSave(const Scene& scene);
+
+}  // namespace brivell
