@@ -10,6 +10,7 @@
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
 #include "shell/Controller.h"
+#include "shell/Lookups.h"
 #include "timers/TimeCountingSystem.h"
 
 namespace brivell {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "shell/Controller.h"
 
 namespace brivell {
 
@@ -19,10 +18,5 @@ public:
     // Saves, then leaves the game.
     void QuitGame();
 };
-
-// Every change worth keeping asks the controller's settings to save the game.
-inline void RequestSave(const Scene& scene) {
-    Controller(scene).Get<SettingsSystem>()->SaveGame();
-}
 
 }  // namespace brivell

@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "player/PlayerStats.h"
 #include "shell/Controller.h"
+#include "shell/Lookups.h"
 
 namespace brivell {
 

@@ -13,6 +13,7 @@
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
 #include "shell/Controller.h"
+#include "shell/Lookups.h"
 #include "shell/MapSizeSystem.h"
 
 namespace brivell {
