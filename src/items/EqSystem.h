@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Values.h"
+#include "shell/GameIds.h"
 
 namespace brivell {
 
@@ -21,7 +22,7 @@ class itemParameters;
 // screen is redrawn from it.
 class EqSystem : public ComponentOf<EqSystem> {
 public:
-    static constexpr int PlaceCount = 47;
+    static constexpr int PlaceCount = kInventoryPlaces;
     static constexpr int LastEquipmentPlace = 6;
 
     std::vector<Image*> eqItems;      // 47; places 0 to 6 are the equiped images

@@ -13,16 +13,9 @@
 #include "combat/enymieStats.h"
 #include "items/itemParameters.h"
 #include "platform/Values.h"
+#include "shell/GameIds.h"
 
 namespace brivell {
-
-// Lengths the game's rules index into; content that points past them is refused at load.
-inline constexpr int kKnownItemsLength = 100;
-inline constexpr int kInScriptTexts = 45;
-inline constexpr int kMissionCounters = 63;
-inline constexpr int kDailyMissions = 27;
-inline constexpr int kPersons = 11;
-inline constexpr int kLandCount = 6;  // the map knows six lands, also those still to come
 
 // A text in both languages; At(languageId) picks one.
 struct LocalText {
