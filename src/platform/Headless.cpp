@@ -43,6 +43,12 @@ void MemoryPrefs::DeleteAll() {
     strings_.clear();
 }
 
+void MemoryPrefs::SetStringAndInt(std::string_view stringKey, std::string_view value,
+                                  std::string_view intKey, int intValue) {
+    SetString(stringKey, value);
+    SetInt(intKey, intValue);
+}
+
 void RecordingNotifications::RegisterChannel(const NotificationChannel& channel) {
     channels.push_back(channel);
 }

@@ -48,6 +48,8 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    void SetStringAndInt(std::string_view stringKey, std::string_view value,
+                         std::string_view intKey, int intValue) override;
 
 private:
     std::map<std::string, int, std::less<>> ints_;

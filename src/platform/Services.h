@@ -42,6 +42,13 @@ public:
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // A string and an integer in one durable transaction: after a crash both are new or both
+    // are old. The save record and its "saveLocated" mark are written together this way.
+    virtual void SetStringAndInt(std::string_view stringKey, std::string_view value,
+                                 std::string_view intKey, int intValue) = 0;
+    // False while writes do not reach storage (a full disk, a read-only folder); the values
+    // live on in memory and reach storage with the next write that works.
+    virtual bool StorageWorks() const { return true; }
 };
 
 struct NotificationChannel {

@@ -329,4 +329,11 @@ void SqlitePrefs::DeleteAll() {
         ReportFailedWrite("delete all keys", *error);
 }
 
+// TODO(store): one transaction for both keys.
+void SqlitePrefs::SetStringAndInt(std::string_view stringKey, std::string_view value,
+                                  std::string_view intKey, int intValue) {
+    SetString(stringKey, value);
+    SetInt(intKey, intValue);
+}
+
 }  // namespace brivell

@@ -38,6 +38,8 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    void SetStringAndInt(std::string_view stringKey, std::string_view value,
+                         std::string_view intKey, int intValue) override;
 
     // Where an unreadable file was moved at open; empty when none was.
     const std::filesystem::path& MovedAsideTo() const { return movedAsideTo_; }
