@@ -1,12 +1,46 @@
 #include "scene/MakeGame.h"
 
-#include "scene/GameBuilder.h"
+#include "scene/BuildContext.h"
+#include "scene/FightBuilder.h"
+#include "scene/InventoryBuilder.h"
+#include "scene/PlayerBuilder.h"
+#include "scene/ShellBuilder.h"
+#include "scene/TimersBuilder.h"
+#include "scene/WorldBuilder.h"
 
 namespace brivell {
+namespace {
+
+// The build order. Objects tick in creation order and the interface draws in it, so a builder
+// goes where its objects belong, after the builders whose fields it reads.
+void BuildGame(BuildContext& c) {
+    BuildController(c);
+    BuildItemCatalogue(c);
+    BuildWorld(c);
+    BuildPlayer(c);
+    BuildFightObject(c);
+    BuildCanvas(c);
+    BuildHud(c);
+    BuildProfilePanel(c);
+    BuildInventoryPanel(c);
+    BuildJourneyPanel(c);
+    BuildEmptyMainPanels(c);
+    BuildActionButton(c);
+    BuildMainButtons(c);
+    BuildJourneyConfirmation(c);
+    BuildFightDisplay(c);
+    BuildTimedScreens(c);
+    BuildNotices(c);
+    WireTexts(c);
+    ApplyStoredLanguage(c);
+}
+
+}  // namespace
 
 std::unique_ptr<Scene> MakeGame(Platform& platform, const Content& content) {
     auto scene = std::make_unique<Scene>(platform);
-    GameBuilder(*scene, content).Build();
+    BuildContext context(*scene, content);
+    BuildGame(context);
     scene->Begin();
     return scene;
 }

@@ -1,0 +1,64 @@
+#include "scene/BuildContext.h"
+
+#include <algorithm>
+
+#include "persistence/TranslationSystem.h"
+#include "platform/PanelSwitch.h"
+#include "shell/UiController.h"
+
+namespace brivell {
+
+BuildContext::BuildContext(Scene& scene, const Content& content)
+    : scene(scene), content(content), ui(scene) {}
+
+const LocalText& BuildContext::UiText(const std::string& key) const {
+    const auto it = content.texts.ui.find(key);
+    if (it == content.texts.ui.end()) {
+        throw ContentError("texts.json: ui: the scene needs the text \"" + key + "\"");
+    }
+    return it->second;
+}
+
+void BuildContext::SwitchWithLanguage(TextLabel& label, const std::string& key) {
+    translation->AllSmallTexts.push_back(&label);
+    if (std::find(captionKeys.begin(), captionKeys.end(), key) == captionKeys.end()) {
+        captionKeys.push_back(key);
+    }
+}
+
+TextLabel& BuildContext::Caption(SceneObject* parent, std::string name, Box box,
+                                 const std::string& key, int size, TextLabel::Align align) {
+    TextLabel& label = ui.Label(parent, std::move(name), box, UiText(key).pl, size, align);
+    SwitchWithLanguage(label, key);
+    return label;
+}
+
+Button& BuildContext::CaptionButton(SceneObject* parent, std::string name, Box box,
+                                    const std::string& key) {
+    TextLabel* caption = nullptr;
+    Button& button = ui.MakeButton(parent, std::move(name), box, UiText(key).pl, &caption);
+    SwitchWithLanguage(*caption, key);
+    return button;
+}
+
+SceneObject& BuildContext::Screen(std::string name, Color color) {
+    SceneObject& screen = ui.Fill(canvas, std::move(name), {0, 0, 720, 1280}, color).object();
+    screen.SetActive(false);
+    return screen;
+}
+
+SceneObject& BuildContext::PopUp(std::string name, Box box) {
+    SceneObject& panel = ui.Fill(canvas, std::move(name), box, palette::PanelLight).object();
+    panel.SetActive(false);
+    panel.Add<PanelSwitch>();
+    uiController->otherPanels.push_back(&panel);
+    return panel;
+}
+
+Button& BuildContext::CloseButton(SceneObject& panel, Box box) {
+    Button& close = ui.MakeButton(&panel, "Close", box, "X");
+    close.onClick.Bind(*panel.Get<PanelSwitch>(), &PanelSwitch::Hide);
+    return close;
+}
+
+}  // namespace brivell

@@ -1,0 +1,142 @@
+#include "scene/PlayerBuilder.h"
+
+#include <iterator>
+
+#include "platform/Animator.h"
+#include "platform/Collider2D.h"
+#include "player/PlayerStats.h"
+#include "shell/GameIds.h"
+#include "shell/UiController.h"
+#include "timers/TimeCountingSystem.h"
+#include "world/AnimationController.h"
+#include "world/PlayerWalker.h"
+
+namespace brivell {
+namespace {
+
+const char* const kDetailKeys[] = {"stat_ad",       "stat_md",     "stat_armor",
+                                   "stat_barrier",  "stat_speed",  "stat_dodge",
+                                   "stat_charisma", "stat_escape", "stat_crit"};
+
+const char* const kSkillKeys[kSkills] = {"skill_0", "skill_1", "skill_2", "skill_3", "skill_4",
+                                         "skill_5", "skill_6", "skill_7", "skill_8", "skill_9"};
+
+void SetStartingStatistics(PlayerStats& s) {
+    // A new player: strong enough for the valley's earthworms and ants.
+    s.HP = s.maxHP = 100;
+    s.Energy = s.maxEnergy = 50;
+    s.AD = 5;
+    s.MD = 2;
+    s.Armor = 1;
+    s.MagicBarier = 1;
+    s.bariera = 1;
+    s.Dodge = 3;
+    s.escape = 30;
+    s.critChance = 5;
+    s.maxXP = 100;
+    s.Level = 1;
+    s.coins = 10;
+    s.CurrentLevel.assign(kSkills, 0);
+    s.MaxLevel.assign(kSkills, 10);
+    s.maxLevel.assign(kSkills, 10);
+    s.RequirePoints.assign(kSkills, 1);
+}
+
+}  // namespace
+
+void BuildPlayer(BuildContext& c) {
+    c.player = &c.scene.Create("Player", std::string(tags::Player));
+    SceneObject& player = *c.player;
+    player.position = c.arrivals.front()->position;
+    player.Add<SpriteRenderer>().sprite = "player";
+    auto& body = player.Add<Collider2D>();
+    body.width = 0.7f;
+    body.height = 0.7f;
+    c.stats = &player.Add<PlayerStats>();
+    PlayerStats& s = *c.stats;
+    SetStartingStatistics(s);
+    s.DeathSound = "death";
+    s.LevelUpSound = "levelup";
+    s.SFXsource = &player.Add<SoundSource>();
+    player.Add<AnimationController>().playerAni = &player.Add<Animator>();
+    auto& walker = player.Add<PlayerWalker>();
+    for (const LandDef& land : c.content.lands) {
+        // Half a tile of margin keeps the player off the border trees.
+        walker.landBounds.push_back({land.origin.x + 0.5f, land.origin.y + 0.5f,
+                                     land.origin.x + land.Width() - 0.5f,
+                                     land.origin.y + land.Height() - 0.5f});
+    }
+}
+
+void BuildHud(BuildContext& c) {
+    UiKit& ui = c.ui;
+    SceneObject& hud = ui.Fill(c.canvas, "Hud", {0, 0, 720, 170}, palette::Panel).object();
+    PlayerStats& s = *c.stats;
+    s.miniHPbar = &ui.Bar(&hud, "HpBar", {16, 14, 340, 46}, palette::Health, &s.miniHpPoints, 26);
+    s.miniEnergybar =
+        &ui.Bar(&hud, "EnergyBar", {372, 14, 332, 46}, palette::Energy, &s.miniEnergyPoints, 26);
+    // The energy bar's back is the small energy display that flashes when energy is short.
+    SceneObject& energyBack = *s.miniEnergybar->object().parent();
+    energyBack.tag = tags::MiniEnergy;
+    energyBack.Get<Image>()->color = {0, 0, 0, 1};
+    s.miniEXPbar =
+        &ui.Bar(&hud, "XpBar", {16, 66, 470, 40}, palette::Experience, &s.miniExpPoints, 24);
+    c.Caption(&hud, "LevelCaption", {500, 66, 100, 40}, "level_short", 28, TextLabel::Align::Right);
+    s.playerLevelMini = &ui.Label(&hud, "Level", {606, 66, 100, 40}, "", 28);
+    ui.Fill(&hud, "CoinIcon", {16, 112, 44, 44}, {1, 1, 1, 1}, "icon_coin");
+    s.coins_text = &ui.Label(&hud, "Coins", {68, 116, 200, 44}, "", 28);
+
+    TimeCountingSystem& timers = *c.timers;
+    SceneObject& boost =
+        ui.Fill(&hud, "XpBoostInfo", {280, 110, 210, 50}, palette::PanelLight).object();
+    boost.SetActive(false);
+    timers.Xp_boost_info_obj = &boost;
+    timers.XP_boost_Text = &ui.Label(&boost, "Text", {8, 10, 194, 40}, "", 24);
+    SceneObject& rest =
+        ui.Fill(&hud, "EnergyRestInfo", {500, 110, 204, 50}, palette::PanelLight).object();
+    rest.SetActive(false);
+    timers.EnergyRestGOInfo = &rest;
+    timers.EnergyRestText =
+        &ui.Label(&rest, "Text", {8, 10, 188, 40}, "", 24, TextLabel::Align::Right);
+    ui.Fill(&rest, "Icon", {6, 6, 38, 38}, {1, 1, 1, 1}, "icon_energy");
+}
+
+void BuildProfilePanel(BuildContext& c) {
+    UiKit& ui = c.ui;
+    SceneObject& panel = ui.Fill(c.canvas, "Profile", kMainArea, palette::Solid).object();
+    panel.SetActive(false);
+    c.uiController->Profil = &panel;
+    PlayerStats& s = *c.stats;
+    c.Caption(&panel, "Title", {24, 8, 672, 44}, "panel_profile", 34);
+    s.HPbar = &ui.Bar(&panel, "Hp", {24, 58, 672, 44}, palette::Health, &s.HpPoints, 26);
+    s.energybar =
+        &ui.Bar(&panel, "Energy", {24, 106, 672, 44}, palette::Energy, &s.energyPoints, 26);
+    s.expBar = &ui.Bar(&panel, "Xp", {24, 154, 672, 44}, palette::Experience, &s.expPoints, 26);
+    c.Caption(&panel, "LevelCaption", {24, 206, 180, 40}, "level");
+    s.level_t = &ui.Label(&panel, "Level", {204, 206, 100, 40}, "");
+    c.Caption(&panel, "PointsCaption", {324, 206, 290, 40}, "level_points");
+    s.lp_t = &ui.Label(&panel, "Points", {620, 206, 80, 40}, "");
+    // Two columns of statistics, then two columns of skills, each a tap target of 96 px.
+    for (int i = 0; i < static_cast<int>(std::size(kDetailKeys)); ++i) {
+        const Box cell{24 + (i % 2) * 348.0f, 252 + (i / 2) * 42.0f, 336, 40};
+        c.Caption(&panel, kDetailKeys[i], {cell.x, cell.y, 230, cell.h}, kDetailKeys[i], 24);
+        s.playerStatsDetail.push_back(&ui.Label(&panel, std::string(kDetailKeys[i]) + "Value",
+                                                {cell.x + 230, cell.y, 106, cell.h}, "", 24));
+    }
+    for (int i = 0; i < kSkills; ++i) {
+        const Box cell{24 + (i % 2) * 340.0f, 468 + (i / 2) * 100.0f, 330, 98};
+        SceneObject& row = ui.Fill(&panel, kSkillKeys[i], cell, palette::PanelLight).object();
+        c.Caption(&row, "Name", {10, 6, 214, 36}, kSkillKeys[i], 24);
+        s.upgradeLevel.push_back(&ui.Label(&row, "Level", {10, 48, 120, 34}, "", 24));
+        Image& progress = ui.Bar(&row, "Progress", {130, 56, 92, 20}, palette::Experience);
+        progress.fillAmount = 0;
+        s.upgradeProgress.push_back(&progress);
+        Button& plus = ui.MakeButton(&row, "Upgrade", {230, 1, 96, 96}, "+");
+        plus.onClick.Bind(s, &PlayerStats::Upgrade, i);
+        // Until the first skill is chosen only the first five can be bought.
+        plus.interactable = i < 5;
+        s.UpgradeBtns.push_back(&plus);
+    }
+}
+
+}  // namespace brivell
