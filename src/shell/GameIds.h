@@ -1,8 +1,9 @@
 #pragma once
 
 // The names that hold the game together: the tags by which components find each other, the
-// lengths of the arrays the rules index into, and the item ids with rules of their own. Every
-// part of the game, its scene builders, tools and tests use these names instead of literals.
+// lengths of the arrays the rules index into, the counters and texts the code names by number,
+// and the ids with rules of their own. Every part of the game, its scene builders, tools and
+// tests use these names instead of literals.
 
 #include <string_view>
 
@@ -27,7 +28,8 @@ inline constexpr int kDailyMissions = 27;
 inline constexpr int kPersons = 11;
 inline constexpr int kMissionOffers = 93;
 inline constexpr int kSkills = 10;
-inline constexpr int kLandCount = 6;  // the map knows six lands, also those still to come
+inline constexpr int kStatisticDetails = 9;  // the profile's rows of fighting statistics
+inline constexpr int kLandCount = 6;         // the map knows six lands, also those still to come
 inline constexpr int kKnownItemsLength = 100;
 inline constexpr int kInScriptTexts = 45;
 
@@ -37,5 +39,79 @@ inline constexpr int TesterBadge = 46;
 inline constexpr int Keepsake = 79;
 inline constexpr int QuestLetter = 89;
 }  // namespace items
+
+// The boss: no rune wins against it outright, and its fall closes the last person's chain.
+inline constexpr int kBossId = 50;  // enyId
+inline constexpr int kBossPerson = 10;
+inline constexpr int kAfterBossMission = 95;  // that person's entry once the boss has fallen
+
+// Mission progress counters with a fixed writer; every other counter is raised by whatever
+// creature, item, zone or shop entry names it in the content.
+namespace counters {
+inline constexpr int ShopVisits = 7;      // a shop's action used, once per stay in its zone
+inline constexpr int Level = 9;           // the player's level, rewritten every frame
+inline constexpr int ShrinePrayers = 14;  // the one deed that counts again on every press
+inline constexpr int Coins = 16;          // the player's coins, truncated, rewritten every frame
+inline constexpr int KindsDone = 62;      // scratch: how many kinds of deed are done at least once
+}  // namespace counters
+
+// Daily counters that every victory raises by its amount, whatever the creature.
+namespace daily {
+inline constexpr int Experience = 0;
+inline constexpr int Coins = 1;
+}  // namespace daily
+
+// In-script texts by what they say; each is followed directly by its value where it has one.
+namespace texts {
+// Item statistic rows.
+inline constexpr int Health = 0;
+inline constexpr int MaxHealth = 1;
+inline constexpr int MaxEnergy = 2;
+inline constexpr int AttackDamage = 3;
+inline constexpr int MagicDamage = 4;
+inline constexpr int Armour = 5;
+inline constexpr int MagicBarrier = 6;
+inline constexpr int Speed = 7;
+inline constexpr int Dodge = 8;
+inline constexpr int Charisma = 9;
+inline constexpr int EscapeChance = 10;
+inline constexpr int CriticalChance = 11;
+inline constexpr int ExperienceBoost = 12;
+inline constexpr int Energy = 13;
+// The fight's history: a blow line is its start, the magic part, ", physical ", the physical
+// part and the closing ".".
+inline constexpr int YourBlow = 14;
+inline constexpr int PhysicalPart = 15;
+inline constexpr int BlowEnd = 16;
+inline constexpr int YourCriticalBlow = 17;
+inline constexpr int EnemyDodged = 18;
+inline constexpr int EscapeFailed = 19;
+inline constexpr int EnemyBlow = 20;
+inline constexpr int EnemyCriticalBlow = 21;
+inline constexpr int YouDodge = 22;
+// Labels.
+inline constexpr int TimeLeft = 24;
+inline constexpr int LevelShort = 25;  // before each skill's level
+inline constexpr int TakeOff = 26;     // the use button of a worn item
+inline constexpr int Use = 27;         // the use button of a carried item
+inline constexpr int TimePlayed = 28;
+inline constexpr int SoundOn = 29;
+inline constexpr int FrameLimit = 31;
+inline constexpr int Quality = 32;
+inline constexpr int SoundOff = 33;
+inline constexpr int NoFrameLimit = 34;
+// Notifications: title and body.
+inline constexpr int JourneyOverTitle = 35;
+inline constexpr int JourneyOverBody = 36;
+inline constexpr int AliveAgainTitle = 37;
+inline constexpr int AliveAgainBody = 38;
+inline constexpr int EnergyRestoredTitle = 39;
+inline constexpr int EnergyRestoredBody = 40;
+// Missions and rewards.
+inline constexpr int MissionComplete = 41;
+inline constexpr int DailyReward = 42;
+inline constexpr int Experience = 43;
+inline constexpr int Coins = 44;
+}  // namespace texts
 
 }  // namespace brivell

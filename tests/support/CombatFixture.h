@@ -27,28 +27,26 @@ struct Side {
 
 class CombatFixture : public SceneFixture {
 protected:
-    static constexpr int LandCount = 6;
-    static constexpr int SkillCount = 10;
-    static constexpr int TextCount = 45;
+    static constexpr int LandCount = kLandCount;
     static constexpr int FightPlaces = 2;
     static constexpr Vec3 WorldSpot{3, 4, 0};  // where the player stands before a fight
 
-    SceneObject& controller = scene.Create("controller", "controller");
+    SceneObject& controller = scene.Create("controller", std::string(tags::Controller));
     SettingsSystem& settings = controller.Add<SettingsSystem>();
     TimeCountingSystem& timers = controller.Add<TimeCountingSystem>();
     MissionSystem& missions = controller.Add<MissionSystem>();
     TranslationSystem& texts = controller.Add<TranslationSystem>();
     UiController& ui = controller.Add<UiController>();
-    SceneObject& playerObject = scene.Create("player", "Player");
+    SceneObject& playerObject = scene.Create("player", std::string(tags::Player));
     PlayerStats& player = playerObject.Add<PlayerStats>();
-    SceneObject& fightPos = scene.Create("fightPos", "fightPos");
+    SceneObject& fightPos = scene.Create("fightPos", std::string(tags::FightPosition));
     SceneObject& map = scene.Create("map");
     MapSizeSystem& mapSize = map.Add<MapSizeSystem>();
     SceneObject& panel = scene.Create("inventory");
     EqSystem& eq = panel.Add<EqSystem>();
     SceneObject& catalogue = scene.Create("catalogue");
     SceneObject& fightUi = scene.Create("fightUi");
-    SceneObject& fightObject = scene.Create("fight", "enymieBattle");
+    SceneObject& fightObject = scene.Create("fight", std::string(tags::FightObject));
     Fight& fight = fightObject.Add<Fight>();
     SceneObject& creatureObject = scene.Create("creature");
     enymieStats& creature = creatureObject.Add<enymieStats>();
@@ -60,7 +58,7 @@ protected:
 
     CombatFixture() {
         device.system.decimalSeparator = '.';
-        for (int id = 0; id < TextCount; ++id) {
+        for (int id = 0; id < kInScriptTexts; ++id) {
             texts.inScriptTextPl.push_back("p" + NumberText(id) + "=");
             texts.inScriptTextEng.push_back("t" + NumberText(id) + "=");
         }
@@ -68,14 +66,14 @@ protected:
         settings.languageId = 1;
         settings.eq = &panel;
         settings.MapSystem = &map;
-        missions.progress.assign(63, 0);
-        missions.missionDayliProgress.assign(27, 0);
-        missions.missionGoal.assign(27, 1e9f);
-        missions.missionsProgress.assign(11, 1);
+        missions.progress.assign(kMissionCounters, 0);
+        missions.missionDayliProgress.assign(kDailyMissions, 0);
+        missions.missionGoal.assign(kDailyMissions, 1e9f);
+        missions.missionsProgress.assign(kPersons, 1);
         missions.eqSys = &panel;
         missions.MapScript = &map;
         mapSize.knownPlaces.assign(LandCount, 0);
-        mapSize.knownItems.assign(100, 0);
+        mapSize.knownItems.assign(kKnownItemsLength, 0);
         BuildShell();
         BuildTimers();
         BuildPlayer();
@@ -192,17 +190,17 @@ private:
               &player.miniEnergyPoints, &player.expPoints, &player.miniExpPoints, &player.level_t,
               &player.lp_t, &player.coins_text, &player.playerLevelMini})
             *label = &Child<TextLabel>("label", hud);
-        for (int skill = 0; skill < SkillCount; ++skill) {
+        for (int skill = 0; skill < kSkills; ++skill) {
             player.upgradeProgress.push_back(&Child<Image>("progress", hud));
             player.UpgradeBtns.push_back(&Child<Button>("upgrade", hud));
             player.upgradeLevel.push_back(&Child<TextLabel>("skill", hud));
         }
-        for (int detail = 0; detail < 9; ++detail)
+        for (int detail = 0; detail < kStatisticDetails; ++detail)
             player.playerStatsDetail.push_back(&Child<TextLabel>("detail", hud));
-        player.MaxLevel.assign(SkillCount, 5);
-        player.CurrentLevel.assign(SkillCount, 0);
-        player.maxLevel.assign(SkillCount, 5);
-        player.RequirePoints.assign(SkillCount, 1);
+        player.MaxLevel.assign(kSkills, 5);
+        player.CurrentLevel.assign(kSkills, 0);
+        player.maxLevel.assign(kSkills, 5);
+        player.RequirePoints.assign(kSkills, 1);
         player.SFXsource = &hud.Add<SoundSource>();
         player.DeathSound = "death";
         player.LevelUpSound = "levelUp";

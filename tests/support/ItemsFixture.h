@@ -39,12 +39,12 @@ class ItemsFixture : public SceneFixture {
 protected:
     static constexpr int FillerId = 1;  // a plain consumable that fills bag places
 
-    SceneObject& controller = scene.Create("controller", "controller");
+    SceneObject& controller = scene.Create("controller", std::string(tags::Controller));
     SettingsSystem& settings = controller.Add<SettingsSystem>();
     MissionSystem& missions = controller.Add<MissionSystem>();
     TranslationSystem& texts = controller.Add<TranslationSystem>();
     TimeCountingSystem& timers = controller.Add<TimeCountingSystem>();
-    SceneObject& playerObject = scene.Create("player", "Player");
+    SceneObject& playerObject = scene.Create("player", std::string(tags::Player));
     PlayerStats& player = playerObject.Add<PlayerStats>();
     SceneObject& map = scene.Create("map");
     MapSizeSystem& mapSize = map.Add<MapSizeSystem>();
@@ -57,9 +57,9 @@ protected:
     std::vector<Button*> limitedButtons;
 
     ItemsFixture() {
-        missions.progress.assign(63, 0);
-        mapSize.knownItems.assign(100, 0);
-        for (int id = 0; id <= 27; ++id) {
+        missions.progress.assign(kMissionCounters, 0);
+        mapSize.knownItems.assign(kKnownItemsLength, 0);
+        for (int id = 0; id <= texts::Use; ++id) {
             texts.inScriptTextPl.push_back("t" + NumberText(id) + "=");
             texts.inScriptTextEng.push_back("e" + NumberText(id) + "=");
         }
@@ -88,7 +88,7 @@ protected:
 
     // Every bag place but the given ones holds the filler.
     void FillBag(const std::vector<int>& freePlaces = {}) {
-        for (int place = 7; place < EqSystem::PlaceCount; ++place) {
+        for (int place = kWornPlaces; place < kInventoryPlaces; ++place) {
             if (std::find(freePlaces.begin(), freePlaces.end(), place) == freePlaces.end()) {
                 Hold(place, FillerId);
             }

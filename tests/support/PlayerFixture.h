@@ -16,7 +16,7 @@
 namespace brivell::test {
 
 // Neighbours whose own frame work would change the player's numbers under test (the timers
-// refill energy and health, the mission check rewrites counter 9).
+// refill energy and health, the mission check rewrites the level counter).
 class StillTimers : public TimeCountingSystem {
 public:
     void OnFrame() override {}
@@ -28,16 +28,15 @@ public:
 
 class PlayerFixture : public SceneFixture {
 protected:
-    static constexpr int Skills = 10;
-    static constexpr int SkillCaption = 25;
+    static constexpr int Skills = kSkills;
 
-    SceneObject& controller = scene.Create("controller", "controller");
+    SceneObject& controller = scene.Create("controller", std::string(tags::Controller));
     SettingsSystem& settings = controller.Add<SettingsSystem>();
     MissionSystem& missions = controller.Add<StillMissions>();
     TranslationSystem& texts = controller.Add<TranslationSystem>();
     TimeCountingSystem& timers = controller.Add<StillTimers>();
     SceneObject& ui = scene.Create("ui");
-    SceneObject& player = scene.Create("player", "Player");
+    SceneObject& player = scene.Create("player", std::string(tags::Player));
     PlayerStats& stats = player.Add<PlayerStats>();
     SoundSource& sound = player.Add<SoundSource>();
 
@@ -57,14 +56,14 @@ protected:
 
 private:
     void AssembleController() {
-        missions.progress.assign(63, 0);
-        texts.inScriptTextPl.assign(45, "");
-        texts.inScriptTextEng.assign(45, "");
-        texts.inScriptTextPl[SkillCaption] = "Poziom ";
-        texts.inScriptTextEng[SkillCaption] = "Level ";
+        missions.progress.assign(kMissionCounters, 0);
+        texts.inScriptTextPl.assign(kInScriptTexts, "");
+        texts.inScriptTextEng.assign(kInScriptTexts, "");
+        texts.inScriptTextPl[texts::LevelShort] = "Poziom ";
+        texts.inScriptTextEng[texts::LevelShort] = "Level ";
         timers.TravelPanels = {&scene.Create("land panel", "", &ui)};
         SceneObject& map = scene.Create("map");
-        map.Add<MapSizeSystem>().knownPlaces.assign(6, 0);
+        map.Add<MapSizeSystem>().knownPlaces.assign(kLandCount, 0);
         timers.mapSystem = &map;
         timers.DeadPanel = &scene.Create("dead panel", "", &ui);
         timers.timeToRessurect = &timers.DeadPanel->Add<TextLabel>();
@@ -104,7 +103,7 @@ private:
             stats.LevelUpObjects.push_back(&scene.Create("level up", "", &ui));
             stats.LevelUpObjects.back()->SetActive(false);
         }
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < kStatisticDetails; ++i) {
             stats.playerStatsDetail.push_back(&Widget<TextLabel>("playerStatsDetail"));
         }
         stats.DeathSound = "death";

@@ -14,6 +14,7 @@
 #include "platform/NumberText.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "shell/GameIds.h"
 
 namespace brivell::test {
 

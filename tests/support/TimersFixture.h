@@ -19,12 +19,12 @@ class TimersFixture : public CombatFixture {
 protected:
     static constexpr Vec3 Elsewhere{-50, -50, 0};  // inside no zone
 
-    SceneObject& actionObject = scene.Create("action", "actionbtn");
+    SceneObject& actionObject = scene.Create("action", std::string(tags::ActionButton));
     Button& actionButton = actionObject.Add<Button>();
     Animator& actionAnimator = actionObject.Add<Animator>();
-    SceneObject& iconObject = scene.Create("icon", "actionChild", &actionObject);
+    SceneObject& iconObject = scene.Create("icon", std::string(tags::ActionIcon), &actionObject);
     Image& icon = iconObject.Add<Image>();
-    SceneObject& miniEnObject = scene.Create("miniEn", "miniEn");
+    SceneObject& miniEnObject = scene.Create("miniEn", std::string(tags::MiniEnergy));
     Image& miniEn = miniEnObject.Add<Image>();
     Collider2D& body = playerObject.Add<Collider2D>();
 
