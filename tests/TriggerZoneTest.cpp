@@ -271,7 +271,10 @@ TEST_F(TriggerZoneTest, ConfirmingAJourneyStartsItAndMakesTheNewLandCurrent) {
 TEST_F(TriggerZoneTest, AShopCountsOneVisitPerStay) {
     SceneObject& shopPanel = scene.Create("shop");
     shopPanel.SetActive(false);
-    shopPanel.Add<ShopSystem>();
+    auto& shop = shopPanel.Add<ShopSystem>();
+    shop.eq = &panel;
+    shop.eqIsFull = &Hidden("eqIsFull", &shopPanel);
+    shop.buyButton = &Child<Button>("buy", shopPanel);
     OnTriggerAction& zone = Zone(OnTriggerAction::ShopZone, ZoneSpot);
     zone.shop = &shopPanel;
     Enter(zone);
