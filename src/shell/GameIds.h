@@ -29,8 +29,7 @@ inline constexpr int kPersons = 11;
 inline constexpr int kMissionOffers = 93;
 inline constexpr int kSkills = 10;
 inline constexpr int kStatisticDetails = 9;  // the profile's rows of fighting statistics
-inline constexpr int kRarities = 7;   // common, fine, rare, epic, legendary, ultimate, mythic
-inline constexpr int kLandCount = 6;  // the map knows six lands, also those still to come
+inline constexpr int kLandCount = 6;         // the map knows six lands, also those still to come
 inline constexpr int kKnownItemsLength = 100;
 inline constexpr int kInScriptTexts = 45;
 // Rarities: 0 common, 1 fine, 2 rare, 3 epic, 4 legendary, 5 ultimate, 6 mythic.
