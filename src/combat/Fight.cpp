@@ -4,16 +4,14 @@
 
 #include "combat/enymieStats.h"
 #include "items/EqSystem.h"
-#include "persistence/SettingsSystem.h"
 #include "persistence/TranslationSystem.h"
 #include "platform/Button.h"
 #include "platform/NumberText.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
-#include "shell/Controller.h"
+#include "shell/GameIds.h"
 #include "shell/Lookups.h"
-#include "shell/UiController.h"
 #include "timers/TimeCountingSystem.h"
 
 namespace brivell {
@@ -38,16 +36,6 @@ constexpr float LifeStealFactor = 0.2f;
 constexpr float SecondChanceOdds = 0.5f;
 constexpr float RescuedHealth = 20;
 constexpr float CertainEscape = 100;
-
-constexpr int PlayerBlowText = 14;
-constexpr int BetweenPartsText = 15;
-constexpr int AfterPartsText = 16;
-constexpr int PlayerCriticalText = 17;
-constexpr int CreatureDodgedText = 18;
-constexpr int FailedEscapeText = 19;
-constexpr int CreatureBlowText = 20;
-constexpr int CreatureCriticalText = 21;
-constexpr int PlayerDodgedText = 22;
 
 constexpr float MotionStep = 0.1f;
 constexpr float MotionWait = 0.01f;
@@ -100,13 +88,13 @@ void Fight::OnFrame() {
 }
 
 void Fight::StartFight() {
-    TranslationObject = Controller(scene()).Get<TranslationSystem>();
+    TranslationObject = &FindTexts(scene());
     damageHistory->text.clear();
     if (isInFight) return;
 
     isInFight = true;
     FightUi->SetActive(true);
-    Inventory().isLimitedEq = true;
+    FindInventory(scene()).isLimitedEq = true;
     UpdateUi();
     StartingMaxEnyHp = enyHP;
     EnyHealthBar->fillAmount = 1;
@@ -116,9 +104,9 @@ void Fight::StartFight() {
     StartRoutine(waitForAttack(firstStrike > 0.5f ? PlayerTurnNext : EnemyTurnNext));
 
     object().position = enyPlacesById[FightPlaceId]->position;
-    SceneObject& fightPos = *scene().FindWithTag("fightPos");
+    SceneObject& fightPos = *scene().FindWithTag(tags::FightPosition);
     fightPos.position = playerPlaceById[FightPlaceId]->position;
-    Player().position = fightPos.position;
+    FindPlayerObject(scene()).position = fightPos.position;
 }
 
 void Fight::UpdateUi() {
@@ -142,9 +130,9 @@ Routine Fight::waitForAttack(int whatToDo) {
 
 void Fight::Attack() {
     SetButtons(false, false);
-    PlayerStats& player = PlayerStatistics();
+    PlayerStats& player = FindPlayer(scene());
     wynHP = player.HP;
-    if (!Dodges(enyDodge, blockAnimationEny, CreatureDodgedText, EnemyTurnNext))
+    if (!Dodges(enyDodge, blockAnimationEny, texts::EnemyDodged, EnemyTurnNext))
         LandPlayerBlow(player);
     playerHit = true;
     EnyHealthBar->fillAmount = enyHP / StartingMaxEnyHp;
@@ -182,7 +170,7 @@ void Fight::LandPlayerBlow(PlayerStats& player) {
     const BlowParts parts = Blow(wynAD, wynMD, armor, barrier);
     const float times = critical ? 2.0f : 1.0f;
     enyHP = enyHP - times * parts.magic - times * parts.physical;
-    WriteBlow(critical ? PlayerCriticalText : PlayerBlowText, times * parts.magic,
+    WriteBlow(critical ? texts::YourCriticalBlow : texts::YourBlow, times * parts.magic,
               times * parts.physical);
     enyHP = RoundTwoDecimals(enyHP);
 
@@ -201,13 +189,13 @@ void Fight::LandPlayerBlow(PlayerStats& player) {
 
 bool Fight::WinsOutright(float draw) const {
     return draw < InstantVictoryChance && RuneUsed == InstantVictoryRune && isRuneActive &&
-           !isRuneUsed && EnyId != enymieStats::BossId;
+           !isRuneUsed && EnyId != kBossId;
 }
 
 void Fight::EnyTurn() {
-    PlayerStats& player = PlayerStatistics();
+    PlayerStats& player = FindPlayer(scene());
     wynHP = player.HP;
-    if (!Dodges(wynDodge, blockAnimationPlayer, PlayerDodgedText, PlayerTurnNext))
+    if (!Dodges(wynDodge, blockAnimationPlayer, texts::YouDodge, PlayerTurnNext))
         LandCreatureBlow(player);
     enyHit = true;
     EnyHealthBar->fillAmount = enyHP / StartingMaxEnyHp;
@@ -223,7 +211,7 @@ void Fight::LandCreatureBlow(PlayerStats& player) {
         wynHP = wynHP - parts.magic - parts.physical;
     }
     const float times = critical ? 2.0f : 1.0f;
-    WriteBlow(critical ? CreatureCriticalText : CreatureBlowText, times * parts.magic,
+    WriteBlow(critical ? texts::EnemyCriticalBlow : texts::EnemyBlow, times * parts.magic,
               times * parts.physical);
     wynHP = RoundTwoDecimals(wynHP);
     player.HP = wynHP;
@@ -258,7 +246,7 @@ void Fight::DefeatCheck() {
         }
         wynEscape = CertainEscape;
         wynHP = RescuedHealth;
-        PlayerStatistics().HP = RescuedHealth;
+        FindPlayer(scene()).HP = RescuedHealth;
         Escape();
         return;
     }
@@ -266,7 +254,7 @@ void Fight::DefeatCheck() {
 }
 
 Routine Fight::PlayerHitAnim() {
-    return HitMotion(Player(), MotionStep);
+    return HitMotion(FindPlayerObject(scene()), MotionStep);
 }
 
 Routine Fight::EnyHitAnim() {
@@ -280,13 +268,13 @@ void Fight::EndFight(bool alive, bool isTimeShorter) {
         ReturnPlayer();
         enymieKilled->Get<enymieStats>()->Reward();
         if (teleports) {
-            Controller(scene()).Get<TimeCountingSystem>()->MoveToWorld(placeToTp);
-            Player().position = placesForEachLand[placeToTp]->position;
+            FindTimers(scene()).MoveToWorld(placeToTp);
+            FindPlayerObject(scene()).position = placesForEachLand[placeToTp]->position;
         }
         rewards->SetActive(true);
         FightUi->SetActive(false);
     } else {
-        PlayerStatistics().Dead(isTimeShorter);
+        FindPlayer(scene()).Dead(isTimeShorter);
     }
     RequestSave(scene());
 }
@@ -299,13 +287,13 @@ void Fight::Escape() {
         FightUi->SetActive(false);
         RequestSave(scene());
     } else {
-        WriteEntry(Text(FailedEscapeText));
+        WriteEntry(Text(texts::EscapeFailed));
         StartRoutine(waitForAttack(EnemyTurnNext));
     }
 }
 
 void Fight::LeaveFight() {
-    Inventory().isLimitedEq = false;
+    FindInventory(scene()).isLimitedEq = false;
     isInFight = false;
     isRuneActive = false;
     isRuneUsed = false;
@@ -313,12 +301,12 @@ void Fight::LeaveFight() {
 
 void Fight::ReturnPlayer() {
     rewardList->text.clear();
-    Player().position = previousLoc;
+    FindPlayerObject(scene()).position = previousLoc;
 }
 
 void Fight::UseRune() {
     SetButtons(false, false);
-    wynHP = PlayerStatistics().HP;
+    wynHP = FindPlayer(scene()).HP;
     if (RuneUsed == TeleportRune) {
         TeleportPanel->SetActive(true);
     } else if (HasRune()) {
@@ -351,8 +339,8 @@ const std::string& Fight::Text(int textId) const {
 }
 
 void Fight::WriteBlow(int captionId, float magic, float physical) {
-    damageHistory->text = Text(captionId) + NumberText(magic) + Text(BetweenPartsText) +
-                          NumberText(physical) + Text(AfterPartsText) + "\n\n" +
+    damageHistory->text = Text(captionId) + NumberText(magic) + Text(texts::PhysicalPart) +
+                          NumberText(physical) + Text(texts::BlowEnd) + "\n\n" +
                           damageHistory->text;
 }
 
@@ -368,18 +356,6 @@ void Fight::PickHitSound() {
 void Fight::PlayBlockSound() {
     SFXsource->clip = blockSound;
     SFXsource->Play();
-}
-
-SceneObject& Fight::Player() const {
-    return *scene().FindWithTag("Player");
-}
-
-PlayerStats& Fight::PlayerStatistics() const {
-    return *Player().Get<PlayerStats>();
-}
-
-EqSystem& Fight::Inventory() const {
-    return *Controller(scene()).Get<UiController>()->Ekwipunek->Get<EqSystem>();
 }
 
 }  // namespace brivell

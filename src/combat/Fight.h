@@ -10,7 +10,6 @@ namespace brivell {
 
 class Button;
 class Dropdown;
-class EqSystem;
 class Image;
 class ParticleEffect;
 class PlayerStats;
@@ -19,7 +18,7 @@ class SoundSource;
 class TextLabel;
 class TranslationSystem;
 
-// The duel between the player and one creature, on the fight object (tag "enymieBattle"). The
+// The duel between the player and one creature, on the fight object (tags::FightObject). The
 // fight zone copies both sides' statistics into the eny and wyn fields and calls StartFight; the
 // two then strike in turn, one second apart.
 class Fight : public ComponentOf<Fight> {
@@ -120,9 +119,6 @@ private:
     void WriteEntry(const std::string& entry);
     void PickHitSound();
     void PlayBlockSound();
-    SceneObject& Player() const;
-    PlayerStats& PlayerStatistics() const;
-    EqSystem& Inventory() const;
 };
 
 }  // namespace brivell

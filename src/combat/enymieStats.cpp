@@ -12,22 +12,10 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
-#include "shell/Controller.h"
+#include "shell/GameIds.h"
 #include "shell/Lookups.h"
-#include "shell/UiController.h"
 
 namespace brivell {
-
-namespace {
-
-constexpr int BossMissionPerson = 10;
-constexpr int AfterBossMission = 95;
-constexpr int DailyXpCounter = 0;
-constexpr int DailyCoinCounter = 1;
-constexpr int XpCaptionTextId = 43;
-constexpr int CoinCaptionTextId = 44;
-
-}  // namespace
 
 void enymieStats::OnStart() {
     RollStatistics();
@@ -47,32 +35,32 @@ void enymieStats::RollStatistics() {
 }
 
 void enymieStats::Reward() {
-    SceneObject& controller = Controller(scene());
-    MissionSystem& missions = *controller.Get<MissionSystem>();
-    const TranslationSystem& texts = *controller.Get<TranslationSystem>();
-    TextLabel& list = *scene().FindWithTag("enymieBattle")->Get<Fight>()->rewardList;
+    MissionSystem& missions = FindMissions(scene());
+    const TranslationSystem& translations = FindTexts(scene());
+    TextLabel& list = *FindFight(scene()).rewardList;
 
     CountVictory(missions);
     RollDrops();
-    int line = HandOutDrops(controller, list);
+    int line = HandOutDrops(list);
 
     Random& random = platform().random;
     const float xp = RoundTwoDecimals(random.Range(xpRewardMin, xpRewardMax));
     const float coins = RoundTwoDecimals(random.Range(coinRewardMin, coinRewardMax));
-    missions.missionDayliProgress[DailyCoinCounter] += coins;
-    missions.missionDayliProgress[DailyXpCounter] += xp;
-    PlayerStats& player = *scene().FindWithTag("Player")->Get<PlayerStats>();
+    missions.missionDayliProgress[daily::Coins] += coins;
+    missions.missionDayliProgress[daily::Experience] += xp;
+    PlayerStats& player = FindPlayer(scene());
     player.currentXP += xp;
     player.coins += coins;
 
-    list.text += NumberText(line) + ". " + texts.GetText(XpCaptionTextId) + NumberText(xp) + "\n";
+    list.text +=
+        NumberText(line) + ". " + translations.GetText(texts::Experience) + NumberText(xp) + "\n";
     ++line;
-    list.text += NumberText(line) + ". " + texts.GetText(CoinCaptionTextId) + NumberText(coins);
+    list.text += NumberText(line) + ". " + translations.GetText(texts::Coins) + NumberText(coins);
 
-    if (enyId == BossId) {
+    if (enyId == kBossId) {
         for (SceneObject* shown : toShowAfterBoss)
             shown->SetActive(true);
-        missions.missionsProgress[BossMissionPerson] = AfterBossMission;
+        missions.missionsProgress[kBossPerson] = kAfterBossMission;
     }
     RequestSave(scene());
     scene().Destroy(object());
@@ -91,9 +79,9 @@ void enymieStats::RollDrops() {
     }
 }
 
-int enymieStats::HandOutDrops(SceneObject& controller, TextLabel& list) {
-    const int language = controller.Get<SettingsSystem>()->languageId;
-    EqSystem& inventory = *controller.Get<UiController>()->Ekwipunek->Get<EqSystem>();
+int enymieStats::HandOutDrops(TextLabel& list) {
+    const int language = FindSettings(scene()).languageId;
+    EqSystem& inventory = FindInventory(scene());
     int line = 1;
     for (SceneObject* prototype : droppedItems) {
         if (prototype == nullptr) continue;

@@ -14,8 +14,6 @@ class TextLabel;
 // first becomes active, and the reward it pays the one time it is defeated.
 class enymieStats : public ComponentOf<enymieStats> {
 public:
-    static constexpr int BossId = 50;
-
     int enyId = 0;  // creature kind
     float AD = 0;
     float MD = 0;
@@ -52,7 +50,7 @@ private:
     void CountVictory(MissionSystem& missions) const;
     void RollDrops();
     // Lists and hands out what dropped; returns the number of the next line of the list.
-    int HandOutDrops(SceneObject& controller, TextLabel& list);
+    int HandOutDrops(TextLabel& list);
 };
 
 }  // namespace brivell

@@ -7,12 +7,11 @@
 
 #include "combat/Fight.h"
 #include "missions/MissionSystem.h"
-#include "persistence/SettingsSystem.h"
 #include "persistence/TranslationSystem.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
-#include "shell/Controller.h"
+#include "shell/GameIds.h"
 #include "shell/Lookups.h"
 #include "shell/MapSizeSystem.h"
 
@@ -30,15 +29,15 @@ struct TimerNotification {
 namespace {
 
 constexpr TimerNotification EnergyNotification{"energy_id", "Energy", "Notifications for energy",
-                                               39, 40};
+                                               texts::EnergyRestoredTitle,
+                                               texts::EnergyRestoredBody};
 constexpr TimerNotification DeathNotification{"death_id", "Death", "Notifications for resurecting",
-                                              37, 38};
+                                              texts::AliveAgainTitle, texts::AliveAgainBody};
 constexpr TimerNotification TravelNotification{"travel_id", "Travel", "Notifications for traveling",
-                                               35, 36};
+                                               texts::JourneyOverTitle, texts::JourneyOverBody};
 constexpr int HighImportance = 4;
 constexpr int PrivateOnLockScreen = 0;
 
-constexpr int TimeLeftPrefixText = 24;
 constexpr int EnergyRestSeconds = 1800;
 constexpr int RainyLand = 2;
 constexpr int HoursPerDay = 24;
@@ -63,7 +62,7 @@ int32_t WholeSecondsLeft(DateTime now, DateTime end) {
 void TimeCountingSystem::OnStart() {
     UpdateWorldInfo();
     MarkKnown(CurrentWorld);
-    TranslationObject = Controller(scene()).Get<TranslationSystem>();
+    TranslationObject = &FindTexts(scene());
 }
 
 void TimeCountingSystem::OnFrame() {
@@ -80,12 +79,12 @@ void TimeCountingSystem::OnFrame() {
 }
 
 void TimeCountingSystem::Travel(SceneObject* place, int TimeInSec) {
-    Player().object().position = place->position;
+    FindPlayerObject(scene()).position = place->position;
     DP_podroz = Now();
     DK_podroz = DP_podroz.AddSeconds(TimeInSec);
     inTravel->SetActive(true);
     // The screen's first drawn frame already shows the whole journey, not an old reading.
-    ShowTimeLeft(*timeLeft, Texts().GetText(TimeLeftPrefixText), DP_podroz, DK_podroz);
+    ShowTimeLeft(*timeLeft, Texts().GetText(texts::TimeLeft), DP_podroz, DK_podroz);
     isDone = false;
     // The land being left: the destination becomes current right after.
     MarkKnown(CurrentWorld);
@@ -111,7 +110,7 @@ void TimeCountingSystem::Killed(int TimeInSec) {
     DP_dead = Now();
     DK_dead = DP_dead.AddSeconds(TimeInSec);
     DeadPanel->SetActive(true);
-    ShowTimeLeft(*timeToRessurect, Texts().GetText(TimeLeftPrefixText), DP_dead, DK_dead);
+    ShowTimeLeft(*timeToRessurect, Texts().GetText(texts::TimeLeft), DP_dead, DK_dead);
     isAlive = false;
     RequestSave(scene());
     Schedule(DeathNotification, DK_dead);
@@ -157,7 +156,7 @@ void TimeCountingSystem::ResetAllNotifications(bool isEnergyToCancel) {
 }
 
 void TimeCountingSystem::RefreshTimeLabels(DateTime now) {
-    const std::string& prefix = Texts().GetText(TimeLeftPrefixText);
+    const std::string& prefix = Texts().GetText(texts::TimeLeft);
     ShowTimeLeft(*timeLeft, prefix, now, DK_podroz);
     ShowTimeLeft(*XP_boost_Text, prefix, now, DK_xpBoost);
     ShowTimeLeft(*timeToRessurect, prefix, now, DK_dead);
@@ -244,11 +243,12 @@ void TimeCountingSystem::SettleResurrection(DateTime now, PlayerStats& player) {
 // defeat happened in this run; after a restart it is closed already and `previousLoc` is unset,
 // so nothing moves then.
 void TimeCountingSystem::EndDefeatDisplay() {
-    SceneObject* fightObject = scene().FindWithTag("enymieBattle");
+    // The timers also run in scenes without a fight, where there is nothing to close.
+    SceneObject* fightObject = scene().FindWithTag(tags::FightObject);
     Fight* fight = fightObject != nullptr ? fightObject->Get<Fight>() : nullptr;
     if (fight == nullptr || fight->isInFight || !fight->FightUi->activeSelf()) return;
     fight->FightUi->SetActive(false);
-    Player().object().position = fight->previousLoc;
+    FindPlayerObject(scene()).position = fight->previousLoc;
 }
 
 void TimeCountingSystem::MarkKnown(int land) {
@@ -259,9 +259,9 @@ void TimeCountingSystem::Schedule(const TimerNotification& notification, DateTim
     Notifications& service = platform().notifications;
     service.RegisterChannel({notification.channelId, notification.channelName,
                              notification.channelDescription, HighImportance, PrivateOnLockScreen});
-    const TranslationSystem& texts = Texts();
-    service.Schedule({notification.channelId, texts.GetText(notification.titleId),
-                      texts.GetText(notification.bodyId), "brivell_small_icon",
+    const TranslationSystem& translations = Texts();
+    service.Schedule({notification.channelId, translations.GetText(notification.titleId),
+                      translations.GetText(notification.bodyId), "brivell_small_icon",
                       "brivell_large_icon", fireTime});
 }
 
@@ -270,20 +270,19 @@ DateTime TimeCountingSystem::Now() const {
 }
 
 PlayerStats& TimeCountingSystem::Player() {
-    if (player_ == nullptr) player_ = scene().FindWithTag("Player")->Get<PlayerStats>();
+    if (player_ == nullptr) player_ = &FindPlayer(scene());
     return *player_;
 }
 
 MissionSystem& TimeCountingSystem::Missions() {
-    if (missions_ == nullptr) missions_ = Controller(scene()).Get<MissionSystem>();
+    if (missions_ == nullptr) missions_ = &FindMissions(scene());
     return *missions_;
 }
 
 // Taken at start; a notification scheduled before then (at the controller's creation) looks the
 // texts up itself.
 TranslationSystem& TimeCountingSystem::Texts() {
-    if (TranslationObject == nullptr)
-        TranslationObject = Controller(scene()).Get<TranslationSystem>();
+    if (TranslationObject == nullptr) TranslationObject = &FindTexts(scene());
     return *TranslationObject;
 }
 
