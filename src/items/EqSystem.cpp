@@ -5,12 +5,10 @@
 #include "items/InventoryEntry.h"
 #include "items/itemParameters.h"
 #include "missions/MissionSystem.h"
-#include "persistence/SettingsSystem.h"
 #include "platform/NumberText.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
-#include "shell/Controller.h"
 #include "shell/Lookups.h"
 #include "shell/MapSizeSystem.h"
 
@@ -18,11 +16,7 @@ namespace brivell {
 
 namespace {
 
-constexpr int FirstBagPlace = EqSystem::LastEquipmentPlace + 1;
-
-MissionSystem& Missions(const Scene& scene) {
-    return *Controller(scene).Get<MissionSystem>();
-}
+constexpr int FirstBagPlace = kWornPlaces;
 
 }  // namespace
 
@@ -113,7 +107,7 @@ void EqSystem::CancelMove() {
 void EqSystem::TrashItem() {
     if (std::string* selected = EntryAt(positionDetail)) {
         const InventoryEntry entry = InventoryEntry::Split(*selected);
-        PlayerStats& player = Player();
+        PlayerStats& player = FindPlayer(scene());
         for (const SceneObject* prototype : items) {
             const auto& item = *prototype->Get<itemParameters>();
             if (!HasIdText(item, entry.idText)) continue;
@@ -166,7 +160,7 @@ const Color& EqSystem::StarColor(int rareId) const {
 }
 
 void EqSystem::RaiseProgress(int itemId) {
-    MissionSystem& missions = Missions(scene());
+    MissionSystem& missions = FindMissions(scene());
     for (const SceneObject* prototype : items) {
         const auto& item = *prototype->Get<itemParameters>();
         if (item.Id == itemId && item.isGivingProgress) ++missions.progress[item.ProgressId];
@@ -177,10 +171,6 @@ void EqSystem::TakeBackStatistics(const itemParameters& item, PlayerStats& playe
     item.AddStatistics(player, -1);
     player.activeRune -= item.runeId;
     player.xpBoost -= item.xpBoostPercent;
-}
-
-PlayerStats& EqSystem::Player() const {
-    return *scene().FindWithTag("Player")->Get<PlayerStats>();
 }
 
 }  // namespace brivell

@@ -23,7 +23,7 @@ class itemParameters;
 class EqSystem : public ComponentOf<EqSystem> {
 public:
     static constexpr int PlaceCount = kInventoryPlaces;
-    static constexpr int LastEquipmentPlace = 6;
+    static constexpr int LastEquipmentPlace = kWornPlaces - 1;
 
     std::vector<Image*> eqItems;      // 47; places 0 to 6 are the equiped images
     std::vector<SceneObject*> items;  // item prototypes: itemParameters and the icon image
@@ -86,7 +86,6 @@ private:
     void TakeOff(std::string& entry, const itemParameters& item, PlayerStats& player);
     void GiveStatistics(const itemParameters& item, PlayerStats& player);
     void TakeBackStatistics(const itemParameters& item, PlayerStats& player);
-    PlayerStats& Player() const;
 };
 
 }  // namespace brivell

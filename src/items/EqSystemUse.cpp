@@ -9,23 +9,10 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
-#include "shell/Controller.h"
 #include "shell/Lookups.h"
 #include "timers/TimeCountingSystem.h"
 
 namespace brivell {
-
-namespace {
-
-// Items the catalogue gives a behaviour of their own.
-constexpr int TesterBadgeId = 46;
-constexpr int KeepsakeId = 79;
-constexpr int QuestItemId = 89;
-
-constexpr int TakeOffTextId = 26;
-constexpr int UseTextId = 27;
-
-}  // namespace
 
 void EqSystem::ShowDetails(int place) {
     UseButton->interactable = true;
@@ -44,8 +31,7 @@ void EqSystem::ShowDetails(int place) {
     }
     const bool worn = entry.IsWorn();
     MoveButton->interactable = !worn;
-    useBtnText->text =
-        Controller(scene()).Get<TranslationSystem>()->GetText(worn ? TakeOffTextId : UseTextId);
+    useBtnText->text = FindTexts(scene()).GetText(worn ? texts::TakeOff : texts::Use);
     positionDetail = entry.placeText;
 }
 
@@ -54,16 +40,16 @@ void EqSystem::UseItem() {
         // A copy: taking an item off rewrites the entries while the catalogue is still scanned.
         const std::string text = *selected;
         const InventoryEntry entry = InventoryEntry::Split(text);
-        PlayerStats& player = Player();
+        PlayerStats& player = FindPlayer(scene());
         for (const SceneObject* prototype : items) {
             const auto& item = *prototype->Get<itemParameters>();
             if (!HasIdText(item, entry.idText)) continue;
-            if (item.Id == TesterBadgeId) {
+            if (item.Id == items::TesterBadge) {
                 AlfaTesterBadge->SetActive(true);
                 object().SetActive(false);
                 break;
             }
-            if (item.Id == KeepsakeId) break;
+            if (item.Id == items::Keepsake) break;
             if (!item.isEquickable) {
                 Consume(*selected, item, player);
                 break;
@@ -80,16 +66,15 @@ void EqSystem::UseItem() {
 }
 
 void EqSystem::ShowItemDetails(const itemParameters& item, const SceneObject& prototype) {
-    SceneObject& controller = Controller(scene());
-    const int language = controller.Get<SettingsSystem>()->languageId;
+    const int language = FindSettings(scene()).languageId;
     detailImage->sprite = prototype.Get<Image>()->sprite;
     detailItemName->text = item.Name[language];
-    detailItem->text = ItemDetailText(item, *controller.Get<TranslationSystem>(), language);
+    detailItem->text = ItemDetailText(item, FindTexts(scene()), language);
 
     const bool limited = isLimitedEq && item.isLimited;
     for (SceneObject* limitable : ButtonsToLimit)
         limitable->Get<Button>()->interactable = !limited;
-    if (item.Id == QuestItemId) UseButton->interactable = false;
+    if (item.Id == items::QuestLetter) UseButton->interactable = false;
 }
 
 // UseItem redraws once the item is used up.
@@ -128,8 +113,7 @@ void EqSystem::GiveStatistics(const itemParameters& item, PlayerStats& player) {
     player.activeRune += item.runeId;
     if (item.xpBoostPercent == 0) return;
     if (item.xpBoostTimeInSec != 0) {
-        Controller(scene()).Get<TimeCountingSystem>()->AddXpBoost(
-            item.xpBoostTimeInSec, item.xpBoostPercent + player.xpBoost);
+        FindTimers(scene()).AddXpBoost(item.xpBoostTimeInSec, item.xpBoostPercent + player.xpBoost);
     } else {
         player.xpBoost += item.xpBoostPercent;
     }

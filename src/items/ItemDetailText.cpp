@@ -4,6 +4,7 @@
 
 #include "items/itemParameters.h"
 #include "persistence/TranslationSystem.h"
+#include "shell/GameIds.h"
 
 namespace brivell {
 
@@ -25,7 +26,7 @@ public:
 
     void BoostRow() {
         if (item_.xpBoostPercent == 0) return;
-        Numbered(12, item_.xpBoostPercent);
+        Numbered(texts::ExperienceBoost, item_.xpBoostPercent);
         text_ += " na: ";
         text_ += item_.NumberText(item_.xpBoostTimeInSec);
         text_ += "s";
@@ -60,19 +61,19 @@ private:
 std::string ItemDetailText(const itemParameters& item, const TranslationSystem& texts,
                            int languageId) {
     RowWriter rows(item, texts);
-    rows.Row(0, item.add_HP);
-    rows.Row(1, item.add_total_HP);
-    rows.Row(13, item.add_energy);
-    rows.Row(2, item.add_total_energy);
-    rows.Row(3, item.add_ad);
-    rows.Row(4, item.add_md);
-    rows.Row(5, item.add_armor);
-    rows.Row(6, item.add_barier);
-    rows.Row(7, item.add_speed);
-    rows.Row(8, item.add_dodge);
-    rows.Row(9, item.add_charyzma);
-    rows.Row(10, item.add_escameChance);
-    rows.Row(11, item.CritChanse);
+    rows.Row(texts::Health, item.add_HP);
+    rows.Row(texts::MaxHealth, item.add_total_HP);
+    rows.Row(texts::Energy, item.add_energy);
+    rows.Row(texts::MaxEnergy, item.add_total_energy);
+    rows.Row(texts::AttackDamage, item.add_ad);
+    rows.Row(texts::MagicDamage, item.add_md);
+    rows.Row(texts::Armour, item.add_armor);
+    rows.Row(texts::MagicBarrier, item.add_barier);
+    rows.Row(texts::Speed, item.add_speed);
+    rows.Row(texts::Dodge, item.add_dodge);
+    rows.Row(texts::Charisma, item.add_charyzma);
+    rows.Row(texts::EscapeChance, item.add_escameChance);
+    rows.Row(texts::CriticalChance, item.CritChanse);
     rows.BoostRow();
     rows.Comment(languageId);
     return rows.Take();

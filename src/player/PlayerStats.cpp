@@ -7,7 +7,8 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
-#include "shell/Controller.h"
+#include "shell/GameIds.h"
+#include "shell/Lookups.h"
 #include "timers/TimeCountingSystem.h"
 
 namespace brivell {
@@ -17,9 +18,6 @@ namespace {
 constexpr float CritChanceCap = 40;
 // Before the first upgrade only the first five skills can be bought with points.
 constexpr size_t SkillsOpenAtFirst = 5;
-constexpr int LevelCounter = 9;
-constexpr int CoinsCounter = 16;
-constexpr int SkillLevelCaption = 25;
 constexpr int ShortResurrectionSeconds = 5400;
 constexpr int ResurrectionSeconds = 10800;
 
@@ -29,37 +27,40 @@ void Round(float& value) {
 
 }  // namespace
 
+void PlayerStats::OnStart() {
+    missions_ = &FindMissions(scene());
+    timers_ = &FindTimers(scene());
+    texts_ = &FindTexts(scene());
+}
+
 // The bars and numbers show the values as the frame found them; what this frame changes shows
 // on the next one. The detail labels come after the caps and before the fighting statistics
 // are rounded.
 void PlayerStats::OnFrame() {
-    SceneObject& controller = Controller(scene());
-    std::vector<int>& progress = controller.Get<MissionSystem>()->progress;
+    std::vector<int>& progress = missions_->progress;
 
     if (FirstSkill != 0) upgradeProgress[FirstSkill - 1]->fillAmount = 1;
-    progress[CoinsCounter] = static_cast<int>(coins);
+    progress[counters::Coins] = static_cast<int>(coins);
     ShowStatistics();
     LevelUp();
-    KeepEnergyFull(*controller.Get<TimeCountingSystem>());
+    KeepEnergyFull(*timers_);
     UpdateUpgradeButtons();
     if (critChance >= CritChanceCap) critChance = CritChanceCap;
     if (HP >= maxHP) HP = maxHP;
     for (float* value : {&HP, &Energy, &coins, &currentXP, &maxXP}) {
         Round(*value);
     }
-    progress[LevelCounter] = Level;
+    progress[counters::Level] = Level;
     ShowDetails();
     for (float* value : {&AD, &MD, &Armor, &bariera, &Speed, &Dodge, &escape, &critChance}) {
         Round(*value);
     }
-    ShowSkillLevels(controller.Get<TranslationSystem>()->GetText(SkillLevelCaption));
+    ShowSkillLevels(texts_->GetText(texts::LevelShort));
 }
 
 void PlayerStats::Dead(bool isTimeShorter) {
     Play(DeathSound);
-    SceneObject& controller = Controller(scene());
-    controller.Get<TimeCountingSystem>()->Killed(isTimeShorter ? ShortResurrectionSeconds
-                                                               : ResurrectionSeconds);
+    FindTimers(scene()).Killed(isTimeShorter ? ShortResurrectionSeconds : ResurrectionSeconds);
 }
 
 void PlayerStats::ShowStatistics() {

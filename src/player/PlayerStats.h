@@ -9,10 +9,12 @@ namespace brivell {
 
 class Button;
 class Image;
+class MissionSystem;
 class SceneObject;
 class SoundSource;
 class TextLabel;
 class TimeCountingSystem;
+class TranslationSystem;
 
 // Every number that describes the player. Other components read and change the fields directly;
 // the frame upkeep then clamps, rounds and shows the result.
@@ -88,6 +90,7 @@ public:
 
     bool isEnergyReseted = true;
 
+    void OnStart() override;
     void OnFrame() override;
 
     // The player lost a fight: the resurrection wait begins.
@@ -105,6 +108,11 @@ private:
     void ShowPercent(TextLabel& label, float value) const;
     void ShowSkillLevels(const std::string& caption);
     void Play(const std::string& clip);
+
+    // Found once; the frame tick reads them every frame.
+    MissionSystem* missions_ = nullptr;
+    TimeCountingSystem* timers_ = nullptr;
+    TranslationSystem* texts_ = nullptr;
 };
 
 }  // namespace brivell

@@ -3,24 +3,22 @@
 #include "items/EqSystem.h"
 #include "items/InventoryEntry.h"
 #include "items/itemParameters.h"
-#include "persistence/SettingsSystem.h"
 #include "platform/NumberText.h"
 #include "platform/Scene.h"
 #include "player/PlayerStats.h"
-#include "shell/Controller.h"
+#include "shell/GameIds.h"
 #include "shell/Lookups.h"
 
 namespace brivell {
 
 namespace {
 
-constexpr int SkillCount = 10;
 constexpr int CharismaSkill = 7;
 constexpr float FirstSkillFactor = 1.5f;
 constexpr float SkillFactor = 1.2f;
 
 // The statistic that each skill raises, by upgrade id; charisma is an integer and counted apart.
-constexpr float PlayerStats::*FloatSkills[SkillCount] = {
+constexpr float PlayerStats::*FloatSkills[kSkills] = {
     &PlayerStats::AD,        &PlayerStats::MD,        &PlayerStats::Armor, &PlayerStats::bariera,
     &PlayerStats::maxEnergy, &PlayerStats::escape,    &PlayerStats::Dodge, nullptr,
     &PlayerStats::Speed,     &PlayerStats::critChance};
@@ -62,7 +60,7 @@ void RaiseSkill(PlayerStats& player, int upgradeId, bool first) {
 // An id that names no skill is ignored: taken as the first skill it would point the first-skill
 // mark at no skill for good, and it has no cost to pay.
 void PlayerStats::Upgrade(int UpgradeId) {
-    if (UpgradeId < 0 || UpgradeId >= SkillCount) return;
+    if (UpgradeId < 0 || UpgradeId >= kSkills) return;
     platform().log.Write(NumberText(HP));
     const EqSystem& inventory = *eq->Get<EqSystem>();
     AddWornItems(*this, inventory, -1, true);

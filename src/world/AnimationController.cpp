@@ -4,6 +4,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Scene.h"
+#include "shell/Lookups.h"
 
 namespace brivell {
 namespace {
@@ -17,7 +18,7 @@ int WalkDirection(float dx, float dy) {
 }  // namespace
 
 void AnimationController::OnStart() {
-    player = scene().FindWithTag("Player");
+    player = &FindPlayerObject(scene());
     StartRoutine(opozniacz());
 }
 

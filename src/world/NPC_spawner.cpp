@@ -5,13 +5,13 @@
 #include "combat/enymieStats.h"
 #include "missions/MissionSystem.h"
 #include "platform/Scene.h"
-#include "shell/Controller.h"
+#include "shell/Lookups.h"
 
 namespace brivell {
 
 void NPC_spawner::OnStart() {
     if (ShouldSpawnImidietly) StartSpawning();
-    const MissionSystem& missions = *Controller(scene()).Get<MissionSystem>();
+    const MissionSystem& missions = FindMissions(scene());
     if (missions.currentMissionId == spawnIfMIssionId) {
         StartSpawning();
         ButtonToActive->SetActive(true);

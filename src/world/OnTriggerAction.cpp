@@ -9,7 +9,8 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
-#include "shell/Controller.h"
+#include "shell/GameIds.h"
+#include "shell/Lookups.h"
 #include "timers/TimeCountingSystem.h"
 #include "world/TravelPreparations.h"
 
@@ -18,9 +19,6 @@ namespace brivell {
 namespace {
 
 constexpr float FightEnergyCost = 5;
-constexpr int ShopVisitsCounter = 7;
-// The one deed that can be done again on every visit: its button stays up and bound.
-constexpr int RepeatableDeedCounter = 14;
 // Below this squared distance the player already stands on the fight position.
 constexpr float SamePlaceSquaredDistance = 9.9999994e-11f;
 constexpr float FlashSeconds = 0.2f;
@@ -37,17 +35,17 @@ float SquaredDistance(const Vec3& a, const Vec3& b) {
 }  // namespace
 
 void OnTriggerAction::OnCreate() {
-    actionButton = scene().FindWithTag("actionbtn");
+    actionButton = scene().FindWithTag(tags::ActionButton);
     // Kept so that the occupied step, run every physics step, looks nothing up.
     buttonAnimator_ = actionButton->Get<Animator>();
     buttonClick_ = actionButton->Get<Button>();
-    fightPos = scene().FindWithTag("fightPos");
-    enymieBattle = scene().FindWithTag("enymieBattle");
-    actionButtonImage = scene().FindWithTag("actionChild");
+    fightPos = scene().FindWithTag(tags::FightPosition);
+    enymieBattle = scene().FindWithTag(tags::FightObject);
+    actionButtonImage = scene().FindWithTag(tags::ActionIcon);
 }
 
 void OnTriggerAction::OnZoneEntered(SceneObject&) {
-    if (actionButtonImage == nullptr) actionButtonImage = scene().FindWithTag("actionChild");
+    if (actionButtonImage == nullptr) actionButtonImage = scene().FindWithTag(tags::ActionIcon);
     Animator& animator = ButtonAnimator();
     animator.ResetTrigger("down");
     animator.SetTrigger("up");
@@ -65,7 +63,7 @@ void OnTriggerAction::OnZoneLeft(SceneObject&) {
     animator.ResetTrigger("up");
     ActionButton().onClick.RemoveAllListeners();
     animator.SetTrigger("down");
-    if (whatTrigger == TalkZone) Controller(scene()).Get<MissionSystem>()->HideMissionsPanel();
+    if (whatTrigger == TalkZone) FindMissions(scene()).HideMissionsPanel();
 }
 
 void OnTriggerAction::Action() {
@@ -75,7 +73,7 @@ void OnTriggerAction::Action() {
             StartFightHere();
             break;
         case TalkZone:
-            Controller(scene()).Get<MissionSystem>()->ShowMissionPanel(Person);
+            FindMissions(scene()).ShowMissionPanel(Person);
             break;
         case TravelZone:
             PrepareJourney();
@@ -92,7 +90,7 @@ void OnTriggerAction::Action() {
 }
 
 Routine OnTriggerAction::energyFlash() {
-    SceneObject* display = scene().FindWithTag("miniEn");
+    SceneObject* display = scene().FindWithTag(tags::MiniEnergy);
     if (display == nullptr) co_return;
     Image& image = *display->Get<Image>();
     image.color = FlashRed;
@@ -111,14 +109,14 @@ void OnTriggerAction::StartFightHere() {
     // Another zone bound at the same press has begun a fight already: this creature waits, and
     // nothing is paid for a fight that cannot start.
     if (fight.isInFight) return;
-    SceneObject& playerObject = Player();
-    PlayerStats& player = *playerObject.Get<PlayerStats>();
+    SceneObject& playerObject = FindPlayerObject(scene());
+    PlayerStats& player = FindPlayer(scene());
     if (player.Energy < FightEnergyCost) {
         StartRoutine(energyFlash());
         return;
     }
     player.Energy -= FightEnergyCost;
-    Controller(scene()).Get<TimeCountingSystem>()->RestoreEnergy();
+    FindTimers(scene()).RestoreEnergy();
     enymieBattle->Get<SpriteRenderer>()->sprite = object().Get<SpriteRenderer>()->sprite;
     CopyStatistics(player, fight);
     if (SquaredDistance(playerObject.position, fightPos->position) >= SamePlaceSquaredDistance) {
@@ -154,7 +152,7 @@ void OnTriggerAction::CopyStatistics(const PlayerStats& player, Fight& fight) {
 
 void OnTriggerAction::PrepareJourney() {
     travelPreparation->SetActive(true);
-    const float speed = Player().Get<PlayerStats>()->Speed;
+    const float speed = FindPlayer(scene()).Speed;
     const float seconds = TimeInSec * ((100.0f - speed) / 100.0f);
     travelPreparation->Get<TravelPreparations>()->PrepareTravel(static_cast<int>(seconds),
                                                                 NewWorldId, travelDest);
@@ -165,16 +163,17 @@ void OnTriggerAction::OpenShop() {
     shop->Get<ShopSystem>()->GetEqInfo();
     if (started) return;
     started = true;
-    ++Controller(scene()).Get<MissionSystem>()->progress[ShopVisitsCounter];
+    ++FindMissions(scene()).progress[counters::ShopVisits];
 }
 
 void OnTriggerAction::DoOtherAction() {
     if (!started) {
-        ++Controller(scene()).Get<MissionSystem>()->progress[whitchProgress];
+        ++FindMissions(scene()).progress[whitchProgress];
         if (isToDestroy) scene().Destroy(object());
         started = true;
     }
-    if (whitchProgress == RepeatableDeedCounter) return;
+    // Prayer is a deed done again on every visit: its button stays up and bound.
+    if (whitchProgress == counters::ShrinePrayers) return;
     ActionButton().onClick.RemoveAllListeners();
     ButtonAnimator().SetTrigger("down");
 }
@@ -207,10 +206,6 @@ Animator& OnTriggerAction::ButtonAnimator() const {
 
 Button& OnTriggerAction::ActionButton() const {
     return *buttonClick_;
-}
-
-SceneObject& OnTriggerAction::Player() const {
-    return *scene().FindWithTag("Player");
 }
 
 }  // namespace brivell

@@ -63,7 +63,6 @@ private:
     void ShowKindIcon();
     Animator& ButtonAnimator() const;
     Button& ActionButton() const;
-    SceneObject& Player() const;
 
     Animator* buttonAnimator_ = nullptr;
     Button* buttonClick_ = nullptr;

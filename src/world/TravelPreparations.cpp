@@ -1,13 +1,13 @@
 #include "world/TravelPreparations.h"
 
 #include "platform/Scene.h"
-#include "shell/Controller.h"
+#include "shell/Lookups.h"
 #include "timers/TimeCountingSystem.h"
 
 namespace brivell {
 
 void TravelPreparations::Travel() {
-    auto& timers = *Controller(scene()).Get<TimeCountingSystem>();
+    TimeCountingSystem& timers = FindTimers(scene());
     timers.Travel(travelDest, TravelTime);
     timers.MoveToWorld(NewWorldId);
 }
