@@ -21,8 +21,9 @@ protected:
     void SetUp() override {
         fs::remove_all(dir);
         fs::create_directories(dir);
-        for (const char* file : {"items.json", "creatures.json", "lands.json", "texts.json"}) {
-            fs::copy_file(kContent / file, dir / file);
+        for (const fs::directory_entry& file : fs::directory_iterator(kContent)) {
+            if (file.path().extension() == ".json")
+                fs::copy_file(file.path(), dir / file.path().filename());
         }
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -143,6 +144,47 @@ TEST_F(BrokenContent, EveryFaultNamesTheFileAndTheEntry) {
          R"({"person": 0,)",
          R"({"person": 11,)",
          {"lands.json", "entry 0", "person 0", "person is not 0 to 10"}},
+        {"player.json",
+         R"({"place": 8, "item": 0})",
+         R"({"place": 6, "item": 0})",
+         {"player.json", "bag entry 1", "place is not a bag place"}},
+        {"player.json",
+         R"({"place": 8, "item": 0})",
+         R"({"place": 8, "item": 98})",
+         {"player.json", "bag", "item 98 is not in items.json"}},
+        {"player.json",
+         R"({"place": 8, "item": 0})",
+         R"({"place": 7, "item": 0})",
+         {"player.json", "bag", "place 7 is named twice"}},
+        {"player.json",
+         R"({"maxLevel": 10, "points": 1})",
+         R"({"maxLevel": 0, "points": 1})",
+         {"player.json", "skill 0", "maxLevel is below 1"}},
+        {"player.json",
+         R"("maxHP": 100,)",
+         R"("maxHP": 0,)",
+         {"player.json", "statistics", "maxHP, maxEnergy and maxXP are not all above 0"}},
+        {"player.json",
+         R"("coins": 10)",
+         R"("coins": 10, "gold": 5)",
+         {"player.json", "statistics", "unknown field \"gold\""}},
+        {"rarities.json",
+         R"([0.85, 0.85, 0.85, 0.35])",
+         R"([0.85, 0.85, 1.5, 0.35])",
+         {"rarities.json", "entry 0 (rarity 0)", "is not a colour"}},
+        {"rarities.json",
+         R"({"rarity": 6, "color": [0.25, 0.95, 0.90, 1]})",
+         R"({"rarity": 7, "color": [0.25, 0.95, 0.90, 1]})",
+         {"rarities.json", "entry 6", "rarities must run 0, 1, 2... in order"}},
+        {"daily.json",
+         R"({"id": 0, "goal": 250})",
+         R"({"id": 0, "goal": 0})",
+         {"daily.json", "entry 0 (id 0)", "goal is not above 0"}},
+        {"daily.json",
+         R"(,
+  {"id": 26, "goal": 6})",
+         "",
+         {"daily.json", "holds 26 goals, the game has 27"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);

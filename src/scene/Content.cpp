@@ -1,5 +1,6 @@
 #include "scene/Content.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -18,6 +19,10 @@ int IndexBelow(const JsonEntry& e, const char* key, int length) {
         e.Fail(std::string(key) + " is not 0 to " + std::to_string(length - 1));
     }
     return index;
+}
+
+int IndexBelow(const JsonEntry& e, const char* key, int length, int fallback) {
+    return e.Has(key) ? IndexBelow(e, key, length) : fallback;
 }
 
 json ReadJson(const std::filesystem::path& file) {
@@ -72,11 +77,9 @@ ItemDef ReadItem(const JsonEntry& e) {
     if (kind != "consumable" && kind != "equipment")
         e.Fail("kind is neither consumable nor equipment");
     p.isEquickable = kind == "equipment";
-    p.eqPlace = e.Int("eqPlace", 0);  // equipment place 0 head ... 6 amulet
-    if (p.eqPlace < 0 || p.eqPlace > 6) e.Fail("eqPlace is not 0 to 6");
-    p.RareId = e.Int("rarity");  // 0 common ... 6 mythic
-    if (p.RareId < 0 || p.RareId > 6) e.Fail("rarity is not 0 to 6");
-    p.isLimited = e.Bool("isLimited", false);  // its buttons are off during a fight
+    p.eqPlace = IndexBelow(e, "eqPlace", kWornPlaces, 0);  // equipment place 0 head ... 6 amulet
+    p.RareId = IndexBelow(e, "rarity", kRarities);         // 0 common ... 6 mythic
+    p.isLimited = e.Bool("isLimited", false);              // its buttons are off during a fight
     p.isGivingProgress = e.Bool("isGivingProgress", false);
     // The mission counter it raises when gained, 0 to 62; needed with isGivingProgress.
     p.ProgressId = p.isGivingProgress || e.Has("ProgressId")
@@ -245,6 +248,110 @@ std::map<std::string, LocalText, std::less<>> ReadCaptions(const std::filesystem
     return captions;
 }
 
+// player.json "statistics": what a new player starts with, by the names of the player's
+// statistics. Health and energy start full.
+void ReadStartingStatistics(const JsonEntry& e, PlayerStats& s) {
+    // Above 0: the bars and the level's progress divide by them.
+    s.maxHP = e.Float("maxHP");
+    s.maxEnergy = e.Float("maxEnergy");
+    s.maxXP = e.Float("maxXP");
+    if (s.maxHP <= 0 || s.maxEnergy <= 0 || s.maxXP <= 0)
+        e.Fail("maxHP, maxEnergy and maxXP are not all above 0");
+    s.HP = s.maxHP;
+    s.Energy = s.maxEnergy;
+    s.Level = e.Int("Level");
+    if (s.Level < 1) e.Fail("Level is below 1");
+    // Each 0 when absent.
+    s.AD = e.Float("AD", 0);
+    s.MD = e.Float("MD", 0);
+    s.Armor = e.Float("Armor", 0);
+    s.MagicBarier = e.Float("MagicBarier", 0);
+    s.bariera = e.Float("bariera", 0);  // the barrier skill's share of the magic barrier
+    s.Speed = e.Float("Speed", 0);
+    s.Dodge = e.Float("Dodge", 0);
+    s.charyzma = e.Int("charyzma", 0);
+    s.escape = e.Float("escape", 0);  // percent
+    s.critChance = e.Float("critChance", 0);
+    s.coins = e.Float("coins", 0);
+    e.Finish();
+}
+
+// player.json: {"statistics": {...}, "skills": [...], "bag": [...]}.
+NewPlayerDef ReadNewPlayer(const std::filesystem::path& file) {
+    const json doc = ReadJson(file);
+    const JsonEntry e(file.string(), "the new player", doc);
+    NewPlayerDef def;
+    PlayerStats& s = def.stats;
+    ReadStartingStatistics(e.Child(e.Object("statistics"), "statistics"), s);
+    // One per skill, in skill order: {"maxLevel": its last level, at least 1, "points": the
+    // skill points each level costs}.
+    const auto skills = ReadList<std::pair<int, int>>(e, "skills", "skill", [](const JsonEntry& k) {
+        const std::pair skill(k.Int("maxLevel"), k.Int("points"));
+        if (skill.first < 1) k.Fail("maxLevel is below 1");
+        if (skill.second < 0) k.Fail("points is below 0");
+        return skill;
+    });
+    if (skills.size() != kSkills) {
+        e.Fail("skills holds " + std::to_string(skills.size()) + " entries, the game has " +
+               std::to_string(kSkills) + " skills");
+    }
+    s.CurrentLevel.assign(kSkills, 0);
+    for (const auto& [maxLevel, points] : skills) {
+        s.MaxLevel.push_back(maxLevel);
+        s.maxLevel.push_back(maxLevel);
+        s.RequirePoints.push_back(points);
+    }
+    // [{"place": a bag place, 7 to 46, "item": id}]: one item in each place named.
+    def.bag = ReadList<BagEntryDef>(e, "bag", "bag entry", [](const JsonEntry& b) {
+        const BagEntryDef entry{IndexBelow(b, "place", kInventoryPlaces), b.Int("item")};
+        if (entry.place < kWornPlaces) b.Fail("place is not a bag place, 7 to 46");
+        return entry;
+    });
+    e.Finish();
+    return def;
+}
+
+// rarities.json: [{"rarity", "color": [r, g, b, a]}] by rarity 0, 1, 2... in order: the colour
+// of the star on an item's place. Empty places carry the common colour too.
+std::array<Color, kRarities> ReadRarityColors(const std::filesystem::path& file) {
+    const json doc = ReadJson(file);
+    const json& entries = TopList(file, doc, nullptr);
+    if (entries.size() != kRarities) {
+        throw ContentError(file.string() + ": holds " + std::to_string(entries.size()) +
+                           " rarities, the game has " + std::to_string(kRarities));
+    }
+    std::array<Color, kRarities> colors;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const JsonEntry e(file.string(), EntryName(i, entries[i], "rarity"), entries[i]);
+        if (e.Int("rarity") != static_cast<int>(i)) e.Fail("rarities must run 0, 1, 2... in order");
+        colors[i] = e.Rgba("color");
+        e.Finish();
+    }
+    return colors;
+}
+
+// daily.json: [{"id", "goal"}] by daily mission id 0, 1, 2... in order, one for each: how much of
+// its counter a daily mission asks for (experience, coins, then victories over one kind).
+std::vector<float> ReadDailyGoals(const std::filesystem::path& file) {
+    const json doc = ReadJson(file);
+    const json& entries = TopList(file, doc, nullptr);
+    if (entries.size() != kDailyMissions) {
+        throw ContentError(file.string() + ": holds " + std::to_string(entries.size()) +
+                           " goals, the game has " + std::to_string(kDailyMissions) +
+                           " daily missions");
+    }
+    std::vector<float> goals;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const JsonEntry e(file.string(), EntryName(i, entries[i], "id"), entries[i]);
+        if (e.Int("id") != static_cast<int>(i)) e.Fail("ids must run 0, 1, 2... in order");
+        goals.push_back(e.Float("goal"));
+        // A goal of nothing would be met the moment the mission is drawn.
+        if (goals.back() <= 0) e.Fail("goal is not above 0");
+        e.Finish();
+    }
+    return goals;
+}
+
 template <class T, class Read>
 std::vector<T> ReadFile(const std::filesystem::path& file, const char* listKey, const char* idKey,
                         Read read) {
@@ -323,6 +430,18 @@ void CheckReferences(const std::filesystem::path& dir, const Content& content) {
             }
         }
     }
+    std::vector<int> bagPlaces;
+    for (const BagEntryDef& entry : content.newPlayer.bag) {
+        if (content.FindItem(entry.item) == nullptr) {
+            FailAt(dir / "player.json", "bag",
+                   "item " + std::to_string(entry.item) + " is not in items.json");
+        }
+        if (std::find(bagPlaces.begin(), bagPlaces.end(), entry.place) != bagPlaces.end()) {
+            FailAt(dir / "player.json", "bag",
+                   "place " + std::to_string(entry.place) + " is named twice");
+        }
+        bagPlaces.push_back(entry.place);
+    }
     const std::pair<const std::vector<LocalText>*, std::pair<const char*, size_t>> tables[] = {
         {&content.texts.inScript, {"inScript", kInScriptTexts}},
         {&content.texts.missionProgress, {"missionProgress", kMissionCounters}},
@@ -381,6 +500,9 @@ Content LoadContent(const std::filesystem::path& dir) {
     content.texts.missionProgress = ReadTextTable(textsFile, texts, "missionProgress");
     content.texts.dailyMissions = ReadTextTable(textsFile, texts, "dailyMissions");
     content.texts.ui = ReadCaptions(textsFile, texts);
+    content.newPlayer = ReadNewPlayer(dir / "player.json");
+    content.rarityColors = ReadRarityColors(dir / "rarities.json");
+    content.dailyGoals = ReadDailyGoals(dir / "daily.json");
     CheckReferences(dir, content);
     return content;
 }

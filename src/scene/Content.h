@@ -3,6 +3,7 @@
 // The default world as the files in content/ describe it. LoadContent reads and checks them;
 // MakeGame turns them into scene objects.
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "combat/enymieStats.h"
 #include "items/itemParameters.h"
 #include "platform/Values.h"
+#include "player/PlayerStats.h"
 #include "shell/GameIds.h"
 
 namespace brivell {
@@ -107,11 +109,25 @@ struct TextsDef {
     std::map<std::string, LocalText, std::less<>> ui;  // the interface's captions, by key
 };
 
+struct BagEntryDef {
+    int place = 0;  // a bag place, not a worn one
+    int item = 0;
+};
+
+// Who a new game starts with.
+struct NewPlayerDef {
+    PlayerStats stats;  // the statistics and the skills' limits; health and energy full
+    std::vector<BagEntryDef> bag;
+};
+
 struct Content {
     std::vector<ItemDef> items;
     std::vector<CreatureDef> creatures;
     std::vector<LandDef> lands;  // by land number
     TextsDef texts;
+    NewPlayerDef newPlayer;
+    std::array<Color, kRarities> rarityColors;  // by rarity, common first
+    std::vector<float> dailyGoals;              // by daily mission id
 
     const ItemDef* FindItem(int id) const;
     const CreatureDef* FindCreature(std::string_view tag) const;

@@ -24,23 +24,19 @@ const char* const kPlaceSprites[kWornPlaces] = {"slot_head",   "slot_body", "slo
                                                 "slot_shield", "slot_legs", "slot_ring",
                                                 "slot_amulet"};
 
-void SetStartingBag(EqSystem& eq) {
+void SetStartingBag(EqSystem& eq, const std::vector<BagEntryDef>& bag) {
     eq.eqIds.assign(EqSystem::PlaceCount, "");
-    // A new player carries a wooden sword and two small potions.
-    eq.eqIds[7] = "7|9";
-    eq.eqIds[8] = "8|0";
-    eq.eqIds[9] = "9|0";
+    // Each entry in the string of its own place, as a save would hold it.
+    for (const BagEntryDef& entry : bag)
+        eq.eqIds[entry.place] = std::to_string(entry.place) + "|" + std::to_string(entry.item);
 }
 
-void SetRarityColours(EqSystem& eq) {
-    // Empty places carry the common colour too, so it stays faint.
-    eq.commonColor = {0.85f, 0.85f, 0.85f, 0.35f};
-    eq.FineColor = {0.35f, 0.80f, 0.35f, 1};
-    eq.RareColor = {0.30f, 0.55f, 0.95f, 1};
-    eq.EpicColor = {0.70f, 0.35f, 0.90f, 1};
-    eq.LegendaryColor = {0.98f, 0.62f, 0.15f, 1};
-    eq.UltimateColor = {0.95f, 0.25f, 0.30f, 1};
-    eq.MythicColor = {0.25f, 0.95f, 0.90f, 1};
+void SetRarityColors(EqSystem& eq, const std::array<Color, kRarities>& colors) {
+    Color* const fields[kRarities] = {&eq.commonColor, &eq.FineColor,      &eq.RareColor,
+                                      &eq.EpicColor,   &eq.LegendaryColor, &eq.UltimateColor,
+                                      &eq.MythicColor};
+    for (int rarity = 0; rarity < kRarities; ++rarity)
+        *fields[rarity] = colors[rarity];
 }
 
 void BuildPlaces(BuildContext& c, SceneObject& panel, EqSystem& eq) {
@@ -121,8 +117,8 @@ void BuildInventoryPanel(BuildContext& c) {
     eq.mapScirpt = c.map;
     for (const auto& [id, prototype] : c.prototypes)
         eq.items.push_back(prototype);
-    SetStartingBag(eq);
-    SetRarityColours(eq);
+    SetStartingBag(eq, c.content.newPlayer.bag);
+    SetRarityColors(eq, c.content.rarityColors);
     BuildPlaces(c, panel, eq);
     // The places show the starting inventory from the first frame; finding a free place reads them.
     eq.UpdateItems();

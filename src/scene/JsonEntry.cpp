@@ -1,5 +1,6 @@
 #include "scene/JsonEntry.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace brivell {
@@ -84,6 +85,18 @@ std::pair<float, float> JsonEntry::Range(const char* key) const {
     const auto range = std::pair(field[0].get<float>(), field[1].get<float>());
     if (range.first > range.second) Fail(std::string("field \"") + key + "\" has min above max");
     return range;
+}
+
+Color JsonEntry::Rgba(const char* key) const {
+    const auto& field = Array(key);
+    const bool fractions =
+        field.size() == 4 && std::all_of(field.begin(), field.end(), [](const auto& v) {
+            return v.is_number() && v.template get<double>() >= 0 && v.template get<double>() <= 1;
+        });
+    if (!fractions)
+        Fail(std::string("field \"") + key + "\" is not a colour [r, g, b, a] of 0 to 1");
+    return {field[0].get<float>(), field[1].get<float>(), field[2].get<float>(),
+            field[3].get<float>()};
 }
 
 const nlohmann::json& JsonEntry::Array(const char* key) const {

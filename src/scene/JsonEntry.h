@@ -28,6 +28,8 @@ public:
     Vec3 Point(const char* key) const;
     // [min, max]
     std::pair<float, float> Range(const char* key) const;
+    // [r, g, b, a], each 0 to 1.
+    Color Rgba(const char* key) const;
     const nlohmann::json& Array(const char* key) const;
     const nlohmann::json& Object(const char* key) const;
 

@@ -1,7 +1,5 @@
 #include "scene/PlayerBuilder.h"
 
-#include <iterator>
-
 #include "platform/Animator.h"
 #include "platform/Collider2D.h"
 #include "player/PlayerStats.h"
@@ -14,33 +12,12 @@
 namespace brivell {
 namespace {
 
-const char* const kDetailKeys[] = {"stat_ad",       "stat_md",     "stat_armor",
-                                   "stat_barrier",  "stat_speed",  "stat_dodge",
-                                   "stat_charisma", "stat_escape", "stat_crit"};
+const char* const kDetailKeys[kStatisticDetails] = {"stat_ad",       "stat_md",     "stat_armor",
+                                                    "stat_barrier",  "stat_speed",  "stat_dodge",
+                                                    "stat_charisma", "stat_escape", "stat_crit"};
 
 const char* const kSkillKeys[kSkills] = {"skill_0", "skill_1", "skill_2", "skill_3", "skill_4",
                                          "skill_5", "skill_6", "skill_7", "skill_8", "skill_9"};
-
-void SetStartingStatistics(PlayerStats& s) {
-    // A new player: strong enough for the valley's earthworms and ants.
-    s.HP = s.maxHP = 100;
-    s.Energy = s.maxEnergy = 50;
-    s.AD = 5;
-    s.MD = 2;
-    s.Armor = 1;
-    s.MagicBarier = 1;
-    s.bariera = 1;
-    s.Dodge = 3;
-    s.escape = 30;
-    s.critChance = 5;
-    s.maxXP = 100;
-    s.Level = 1;
-    s.coins = 10;
-    s.CurrentLevel.assign(kSkills, 0);
-    s.MaxLevel.assign(kSkills, 10);
-    s.maxLevel.assign(kSkills, 10);
-    s.RequirePoints.assign(kSkills, 1);
-}
 
 }  // namespace
 
@@ -52,9 +29,8 @@ void BuildPlayer(BuildContext& c) {
     auto& body = player.Add<Collider2D>();
     body.width = 0.7f;
     body.height = 0.7f;
-    c.stats = &player.Add<PlayerStats>();
+    c.stats = &player.Add<PlayerStats>(c.content.newPlayer.stats);
     PlayerStats& s = *c.stats;
-    SetStartingStatistics(s);
     s.DeathSound = "death";
     s.LevelUpSound = "levelup";
     s.SFXsource = &player.Add<SoundSource>();
@@ -117,7 +93,7 @@ void BuildProfilePanel(BuildContext& c) {
     c.Caption(&panel, "PointsCaption", {324, 206, 290, 40}, "level_points");
     s.lp_t = &ui.Label(&panel, "Points", {620, 206, 80, 40}, "");
     // Two columns of statistics, then two columns of skills, each a tap target of 96 px.
-    for (int i = 0; i < static_cast<int>(std::size(kDetailKeys)); ++i) {
+    for (int i = 0; i < kStatisticDetails; ++i) {
         const Box cell{24 + (i % 2) * 348.0f, 252 + (i / 2) * 42.0f, 336, 40};
         c.Caption(&panel, kDetailKeys[i], {cell.x, cell.y, 230, cell.h}, kDetailKeys[i], 24);
         s.playerStatsDetail.push_back(&ui.Label(&panel, std::string(kDetailKeys[i]) + "Value",

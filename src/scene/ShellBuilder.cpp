@@ -15,17 +15,6 @@
 #include "timers/TimeCountingSystem.h"
 
 namespace brivell {
-namespace {
-
-// Daily goals: experience, coins, then so many victories over one kind.
-float DailyGoal(int id) {
-    if (id == 0) return 250;
-    if (id == 1) return 60;
-    return 6;
-}
-
-}  // namespace
-
 void BuildController(BuildContext& c) {
     c.controller = &c.scene.Create("Controller", std::string(tags::Controller));
     c.settings = &c.controller->Add<SettingsSystem>();
@@ -46,8 +35,7 @@ void BuildController(BuildContext& c) {
     missions.progress.assign(kMissionCounters, 0);
     missions.missionsProgress.assign(kChainStarts.begin(), kChainStarts.end());
     missions.missionDayliProgress.assign(kDailyMissions, 0);
-    for (int id = 0; id < kDailyMissions; ++id)
-        missions.missionGoal.push_back(DailyGoal(id));
+    missions.missionGoal = c.content.dailyGoals;
 }
 
 void BuildCanvas(BuildContext& c) {
