@@ -53,8 +53,13 @@ struct ChildOutcome {
     std::string stderrText;
 };
 
-// Runs body in a forked child with its stderr captured; body's result is the child's exit code.
-ChildOutcome RunInChild(const std::function<int()>& body) {
+struct Child {
+    pid_t pid;
+    int stderrEnd;
+};
+
+// Starts body in a forked child with its stderr captured; body's result is the child's exit code.
+Child StartInChild(const std::function<int()>& body) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
     const pid_t child = fork();
@@ -71,15 +76,40 @@ ChildOutcome RunInChild(const std::function<int()>& body) {
         _exit(code);
     }
     close(pipeEnds[1]);
+    return {child, pipeEnds[0]};
+}
+
+ChildOutcome WaitFor(const Child& child) {
     std::string text;
     char buffer[512];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    for (ssize_t n; (n = read(child.stderrEnd, buffer, sizeof buffer)) > 0;) {
         text.append(buffer, n);
     }
-    close(pipeEnds[0]);
+    close(child.stderrEnd);
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(child.pid, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+ChildOutcome RunInChild(const std::function<int()>& body) {
+    return WaitFor(StartInChild(body));
+}
+
+// Root writes anywhere: a child that must meet refusals drops to an ordinary user.
+bool AsOrdinaryUser() {
+    return geteuid() != 0 ||
+           (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0);
+}
+
+// So that the child, as that user, may take rights away and give them back.
+void GiveToOrdinaryUser(const fs::path& path) {
+    if (geteuid() == 0) ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0) << path;
+}
+
+void LimitFileSize(rlim_t bytes) {
+    const rlimit limit{bytes, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 class SqlitePrefsTest : public testing::Test {
@@ -100,7 +130,7 @@ protected:
 };
 
 struct PrefsStep {
-    enum Kind { Int, String, Delete, DeleteAll } kind;
+    enum Kind { Int, String, StringAndInt, Delete, DeleteAll } kind;
     std::string key;
     int number = 0;
     std::string text;
@@ -111,6 +141,10 @@ PrefsStep IntStep(std::string key, int number) {
 }
 PrefsStep TextStep(std::string key, std::string text) {
     return {PrefsStep::String, std::move(key), 0, std::move(text)};
+}
+// The text under key, the number under key + "Mark".
+PrefsStep PairStep(std::string key, std::string text, int number) {
+    return {PrefsStep::StringAndInt, std::move(key), number, std::move(text)};
 }
 PrefsStep DeleteStep(std::string key) {
     return {PrefsStep::Delete, std::move(key), 0, ""};
@@ -132,6 +166,9 @@ void Apply(const PrefsStep& step, Prefs& prefs) {
         case PrefsStep::String:
             prefs.SetString(View(step.key), View(step.text));
             break;
+        case PrefsStep::StringAndInt:
+            prefs.SetStringAndInt(View(step.key), View(step.text), step.key + "Mark", step.number);
+            break;
         case PrefsStep::Delete:
             prefs.DeleteKey(View(step.key));
             break;
@@ -144,10 +181,12 @@ void Apply(const PrefsStep& step, Prefs& prefs) {
 void ExpectSameValues(const Prefs& model, const Prefs& actual,
                       const std::vector<PrefsStep>& steps) {
     for (const PrefsStep& step : steps) {
-        SCOPED_TRACE("key \"" + step.key + "\"");
-        EXPECT_EQ(actual.HasKey(step.key), model.HasKey(step.key));
-        EXPECT_EQ(actual.GetInt(step.key, -99), model.GetInt(step.key, -99));
-        EXPECT_EQ(actual.GetString(step.key, "fallback"), model.GetString(step.key, "fallback"));
+        for (const std::string& key : {step.key, step.key + "Mark"}) {
+            SCOPED_TRACE("key \"" + key + "\"");
+            EXPECT_EQ(actual.HasKey(key), model.HasKey(key));
+            EXPECT_EQ(actual.GetInt(key, -99), model.GetInt(key, -99));
+            EXPECT_EQ(actual.GetString(key, "fallback"), model.GetString(key, "fallback"));
+        }
     }
 }
 
@@ -174,6 +213,9 @@ TEST_F(SqlitePrefsTest, ValuesAreTheSameAfterReopening) {
         {"delete all",
          {IntStep("freshStart", 1), TextStep("mainSave", record), DeleteAllStep(),
           IntStep("language", 1)}},
+        {"a string and an integer together",
+         {PairStep("mainSave", record, 1), PairStep("mainSave", "", 7), IntStep("mainSave", 3),
+          PairStep("same", "text", 2), PairStep("same", "text again", 4)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,6 +228,7 @@ TEST_F(SqlitePrefsTest, ValuesAreTheSameAfterReopening) {
                 Apply(step, prefs);
             }
             ExpectSameValues(model, prefs, c.steps);
+            EXPECT_TRUE(prefs.StorageWorks());
         }
         const SqlitePrefs reopened(file);
         EXPECT_TRUE(reopened.MovedAsideTo().empty());
@@ -284,10 +327,11 @@ void Install(int eventsEnd, int goAheadEnd) {
 
 }  // namespace stepped
 
-// Each round lets the child store some values, then kills it at a later file write or sync; every
-// key must then hold a whole value, and at least the last one the child saw stored.
+// Each round lets the child store some pairs of values, then kills it at a later file write or
+// sync; every key must then hold a whole value, at least the last one the child saw stored, and
+// the same pair as its partner.
 TEST_F(SqlitePrefsTest, KilledWriterLeavesEveryKeyWhole) {
-    // A commit of one value takes about a dozen writes and a sync; the cuts cover all of them.
+    // A commit takes about a dozen writes and a sync; the cuts cover all of them.
     constexpr int Rounds = 16;
     constexpr int StoredBeforeKill = 6;
     for (int round = 0; round < Rounds; ++round) {
@@ -307,7 +351,9 @@ TEST_F(SqlitePrefsTest, KilledWriterLeavesEveryKeyWhole) {
             try {
                 SqlitePrefs prefs(File());
                 for (int counter = first;; ++counter) {
-                    prefs.SetString(KillKey(counter), KillValue(counter));
+                    // The pair is what a save request writes: the record and its mark.
+                    prefs.SetStringAndInt(KillKey(counter), KillValue(counter),
+                                          KillKey(counter) + "Mark", counter);
                     const char stored = 'c';
                     if (write(events[1], &stored, 1) != 1) _exit(3);
                 }
@@ -348,6 +394,7 @@ TEST_F(SqlitePrefsTest, KilledWriterLeavesEveryKeyWhole) {
             const int counter = CounterOf(value);
             EXPECT_EQ(value, KillValue(counter));
             EXPECT_EQ(counter % KillKeys, slot);
+            EXPECT_EQ(reopened.GetInt(key + "Mark", -1), counter);
             // The last value of this slot that the child saw stored.
             EXPECT_GE(counter, lastStored - (lastStored - slot) % KillKeys);
         }
@@ -375,18 +422,6 @@ TEST_F(SqlitePrefsTest, UnreadableFileIsMovedAsideAndStoreStartsEmpty) {
              MakeDatabase(file,
                           "CREATE TABLE prefs (key TEXT, value INTEGER, extra);"
                           "INSERT INTO prefs VALUES ('mainSave', 1, 2);");
-         }},
-        {"a value that is neither integer nor text",
-         [](const fs::path& file) {
-             MakeDatabase(file,
-                          "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
-                          "INSERT INTO prefs VALUES ('mainSave', 0.5);");
-         }},
-        {"an integer beyond int",
-         [](const fs::path& file) {
-             MakeDatabase(file,
-                          "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
-                          "INSERT INTO prefs VALUES ('mainSave', 1099511627776);");
          }},
         {"a damaged page",
          [](const fs::path& file) {
@@ -430,10 +465,42 @@ TEST_F(SqlitePrefsTest, UnreadableFileIsMovedAsideAndStoreStartsEmpty) {
 
         prefs->SetInt("language", 1);
         prefs.reset();
-        const SqlitePrefs reopened(file);
+        // Whichever process moved the file, the next game start learns of it, once.
+        SqlitePrefs reopened(file);
         EXPECT_TRUE(reopened.MovedAsideTo().empty());
         EXPECT_EQ(reopened.GetInt("language"), 1);
+        EXPECT_EQ(reopened.TakeMovedAsideMark(), aside);
+        EXPECT_EQ(SqlitePrefs(file).TakeMovedAsideMark(), fs::path());
     }
+}
+
+// A value of a kind this build does not write, from another program or a later build, costs
+// that value alone.
+TEST_F(SqlitePrefsTest, AValueThatDoesNotFitReadsAsAbsentAndTheOthersStay) {
+    const fs::path file = File();
+    fs::create_directories(file.parent_path());
+    MakeDatabase(file,
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                 "INSERT INTO prefs VALUES ('mainSave', 'record'), ('language', 1),"
+                 "  ('real', 0.5), ('beyondInt', 2147483648), ('belowInt', -2147483649),"
+                 "  ('blob', x'00ff'), (x'6b6579', 'a key that is a blob');");
+    testing::internal::CaptureStderr();
+    SqlitePrefs prefs(file);
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(prefs.MovedAsideTo().empty());
+    EXPECT_EQ(prefs.GetString("mainSave"), "record");
+    EXPECT_EQ(prefs.GetInt("language"), 1);
+    for (const char* key : {"real", "beyondInt", "belowInt", "blob", "key"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(prefs.HasKey(key));
+    }
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 5) << said;
+    for (const char* named : {"\"real\"", "\"beyondInt\"", "\"belowInt\"", "\"blob\""}) {
+        EXPECT_NE(said.find(named), std::string::npos) << said;
+    }
+    prefs.SetInt("real", 2);
+    EXPECT_EQ(SqlitePrefs(file).GetInt("real"), 2);
 }
 
 TEST_F(SqlitePrefsTest, SecondUnreadableFileDoesNotReplaceTheFirstKeptOne) {
@@ -451,55 +518,134 @@ TEST_F(SqlitePrefsTest, SecondUnreadableFileDoesNotReplaceTheFirstKeptOne) {
     EXPECT_EQ(ReadBytes(kept[1]), "second garbage");
 }
 
-struct FailingWriteCase {
+struct FailingStorageCase {
     const char* name;
-    // Runs in the child before the store opens; false when the failure cannot be arranged.
-    std::function<bool(const fs::path& file)> arrange;
-    // Runs in the child after the store has opened.
+    bool stored;  // the file holds an old record before
+    // Run in the child, as an ordinary user: before the store opens, once it has opened, and to
+    // give storage back.
+    std::function<void(const fs::path& file)> beforeOpen;
     std::function<void()> afterOpen;
+    std::function<void(const fs::path& file)> mend;
 };
 
-// A failed write must be reported, leave the game its new value, and leave the stored value whole.
-TEST_F(SqlitePrefsTest, FailingWriteIsReportedAndKeptInMemory) {
+void ReadOnlyFolder(const fs::path& file) {
+    chmod(file.parent_path().c_str(), 0555);
+}
+void WritableFolder(const fs::path& file) {
+    chmod(file.parent_path().c_str(), 0755);
+}
+
+// Exit codes of the child in FailingStorage.
+enum FailedCheck {
+    OldRecordNotRead = 11,
+    StorageSaidToWork,
+    NewRecordLost,
+    StoredBytesTouched,
+    StorageNotBack
+};
+
+// The game plays on from memory whatever the disk does, touches nothing stored, and what could
+// not be written reaches the file with the first write that can be.
+TEST_F(SqlitePrefsTest, FailingStoragePlaysFromMemoryAndCatchesUpLater) {
     const std::string newRecord(1 << 20, 'n');
-    const FailingWriteCase cases[] = {
-        {"disk full", [](const fs::path&) { return true; },
-         [] {
-             const rlimit limit{256 * 1024, 256 * 1024};
-             setrlimit(RLIMIT_FSIZE, &limit);
-             signal(SIGXFSZ, SIG_IGN);
-         }},
-        {"read-only file",
-         [](const fs::path& file) {
-             chmod(file.c_str(), 0444);
-             // SQLite reads a read-only file only where it may keep its side files.
-             chmod(file.parent_path().c_str(), 0777);
-             // Root writes anywhere; the child drops to an ordinary user for this case.
-             return geteuid() != 0 ||
-                    (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0);
-         },
-         [] {}},
+    const auto noFileLimit = [](const fs::path&) { LimitFileSize(RLIM_INFINITY); };
+    const FailingStorageCase cases[] = {
+        {"read-only folder, no file yet", false, ReadOnlyFolder, [] {}, WritableFolder},
+        {"read-only folder", true, ReadOnlyFolder, [] {}, WritableFolder},
+        {"read-only file", true, [](const fs::path& file) { chmod(file.c_str(), 0444); }, [] {},
+         [](const fs::path& file) { chmod(file.c_str(), 0644); }},
+        {"full disk, no file yet", false, [](const fs::path&) { LimitFileSize(0); }, [] {},
+         noFileLimit},
+        {"full disk", true, [](const fs::path&) { LimitFileSize(0); }, [] {}, noFileLimit},
+        {"disk fills while playing", true, [](const fs::path&) {},
+         [] { LimitFileSize(256 * 1024); }, noFileLimit},
     };
-    for (const FailingWriteCase& c : cases) {
+    fs::permissions(dir_, static_cast<fs::perms>(0755));
+    for (const FailingStorageCase& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path file = File(c.name);
-        SqlitePrefs(file).SetString("mainSave", "old record");
-        fs::permissions(dir_, static_cast<fs::perms>(0755));
+        fs::create_directories(file.parent_path());
+        if (c.stored) {
+            SqlitePrefs(file).SetString("mainSave", "old record");
+            GiveToOrdinaryUser(file);
+        }
+        GiveToOrdinaryUser(file.parent_path());
 
-        const ChildOutcome outcome = RunInChild([&] {
-            if (!c.arrange(file)) return 10;
+        const ChildOutcome outcome = RunInChild([&]() -> int {
+            if (!AsOrdinaryUser()) return 10;
+            c.beforeOpen(file);
+            const std::string storedBytes = ReadBytes(file);
             SqlitePrefs prefs(file);
             c.afterOpen();
-            prefs.SetString("mainSave", newRecord);
-            return prefs.GetString("mainSave") == newRecord ? 0 : 1;
+            if (c.stored && prefs.GetString("mainSave") != "old record") return OldRecordNotRead;
+            prefs.SetStringAndInt("mainSave", newRecord, "saveLocated", 1);
+            if (prefs.StorageWorks()) return StorageSaidToWork;
+            if (prefs.GetString("mainSave") != newRecord) return NewRecordLost;
+            if (ReadBytes(file) != storedBytes) return StoredBytesTouched;
+            c.mend(file);
+            prefs.SetInt("language", 1);
+            return prefs.StorageWorks() ? 0 : StorageNotBack;
         });
         EXPECT_EQ(outcome.exitCode, 0) << outcome.stderrText;
-        EXPECT_NE(outcome.stderrText.find("\"mainSave\""), std::string::npos) << outcome.stderrText;
         EXPECT_NE(outcome.stderrText.find(Quoted(file)), std::string::npos) << outcome.stderrText;
+        EXPECT_NE(outcome.stderrText.find("\"mainSave\""), std::string::npos) << outcome.stderrText;
 
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         const SqlitePrefs reopened(file);
-        EXPECT_EQ(reopened.GetString("mainSave"), "old record");
+        EXPECT_TRUE(reopened.GetString("mainSave") == newRecord);
+        EXPECT_EQ(reopened.GetInt("saveLocated"), 1);
+        EXPECT_EQ(reopened.GetInt("language"), 1);
+    }
+}
+
+// A file that cannot be read where it cannot be moved aside either is the player's: the game
+// starts with defaults and never writes over it.
+TEST_F(SqlitePrefsTest, AnUnreadableFileThatCannotBeMovedIsLeftAsItIs) {
+    const fs::path file = File();
+    fs::create_directories(file.parent_path());
+    WriteBytes(file, "not a database, and in a folder that takes no changes");
+    fs::permissions(dir_, static_cast<fs::perms>(0755));
+    const ChildOutcome outcome = RunInChild([&] {
+        if (!AsOrdinaryUser()) return 10;
+        SqlitePrefs prefs(file);
+        prefs.SetInt("language", 1);
+        return prefs.StorageWorks() || prefs.GetInt("language") != 1 ? 1 : 0;
+    });
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.stderrText;
+    EXPECT_NE(outcome.stderrText.find(Quoted(file)), std::string::npos) << outcome.stderrText;
+    EXPECT_EQ(ReadBytes(file), "not a database, and in a folder that takes no changes");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+}
+
+// Two copies started on a fresh folder: each waits for the other's set-up, none fails.
+TEST_F(SqlitePrefsTest, CopiesStartedAtOnceAllGetAWorkingStore) {
+    constexpr int Rounds = 8;
+    constexpr int Copies = 4;
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const fs::path file = File("round" + std::to_string(round));
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        std::vector<Child> copies;
+        for (int copy = 0; copy < Copies; ++copy) {
+            copies.push_back(StartInChild([&, copy] {
+                close(start[1]);
+                char go;
+                if (read(start[0], &go, 1) != 0) return 3;  // runs when the parent lets go
+                SqlitePrefs prefs(file);
+                prefs.SetInt("copy" + std::to_string(copy), copy);
+                return prefs.StorageWorks() ? 0 : 1;
+            }));
+        }
+        close(start[0]);
+        close(start[1]);
+        for (const Child& copy : copies) {
+            const ChildOutcome outcome = WaitFor(copy);
+            EXPECT_EQ(outcome.exitCode, 0) << outcome.stderrText;
+            EXPECT_EQ(outcome.stderrText, "");
+        }
+        const SqlitePrefs reopened(file);
+        for (int copy = 0; copy < Copies; ++copy)
+            EXPECT_EQ(reopened.GetInt("copy" + std::to_string(copy), -1), copy);
     }
 }
 

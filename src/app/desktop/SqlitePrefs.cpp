@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstdio>
 #include <ctime>
 #include <iostream>
 #include <optional>
@@ -15,12 +16,23 @@ namespace brivell {
 namespace {
 
 // The value column has no declared type, so SQLite keeps each value as the integer or the text
-// it was given.
+// it was given. Two copies of the game may set the store up at the same moment, so creating it
+// is harmless when the other one did.
 constexpr const char* CreateTableSql =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+
+// Another copy of the game may hold the write lock for the length of its start or of a commit.
+constexpr int BusyTimeoutMs = 5000;
 
 // Raised while reading a file that this build cannot read whole; such a file is moved aside.
 class UnreadableStore : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Raised when the file or its folder refuses what the store needs (a full disk, a read-only
+// folder, no permission); the game then plays from memory.
+class StorageRefused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -42,6 +54,11 @@ std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view su
     return path;
 }
 
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     const int size = sqlite3_column_bytes(row, column);
@@ -55,7 +72,7 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 }
 
 // Runs a write statement to its end and clears it for the next use; the error text on failure.
-std::optional<std::string> Commit(sqlite3* db, sqlite3_stmt* statement) {
+std::optional<std::string> RunWrite(sqlite3* db, sqlite3_stmt* statement) {
     std::optional<std::string> error;
     if (sqlite3_step(statement) != SQLITE_DONE) error = sqlite3_errmsg(db);
     sqlite3_reset(statement);
@@ -76,20 +93,25 @@ std::string TimeStamp() {
 constexpr const char* SideSuffixes[] = {"-journal", "-wal", "-shm"};
 
 bool AnyExists(const std::filesystem::path& database) {
-    if (std::filesystem::exists(database)) return true;
+    if (Exists(database)) return true;
     for (const char* side : SideSuffixes) {
-        if (std::filesystem::exists(WithSuffix(database, side))) return true;
+        if (Exists(WithSuffix(database, side))) return true;
     }
     return false;
 }
 
+bool HasLog(const std::filesystem::path& database) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(WithSuffix(database, "-wal"), error);
+    return !error && size > 0;
+}
+
 void MoveIfPresent(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (!std::filesystem::exists(from)) return;
+    if (!Exists(from)) return;
     std::error_code error;
     std::filesystem::rename(from, to, error);
     if (error) {
-        throw std::runtime_error("Cannot move the unreadable preferences file " + Quoted(from) +
-                                 " aside: " + error.message());
+        throw std::runtime_error("cannot move " + Quoted(from) + " aside: " + error.message());
     }
 }
 
@@ -100,6 +122,21 @@ std::filesystem::path UnusedAsideName(const std::filesystem::path& file) {
         candidate = WithSuffix(base, "-" + std::to_string(n));
     }
     return candidate;
+}
+
+// The file name as an SQLite URI, for the parameters that only a URI can carry.
+std::string FileUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x21 || c >= 0x7f) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri;
 }
 
 }  // namespace
@@ -113,51 +150,138 @@ void SqlitePrefs::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
 }
 
 SqlitePrefs::SqlitePrefs(std::filesystem::path file) : file_(std::move(file)) {
-    CreateFolder();
-    Open();
-    try {
-        Load();
-    } catch (const UnreadableStore& unreadable) {
-        CloseLeavingFilesAsTheyAre();
-        values_.clear();
-        MoveAside(unreadable.what());
-        Open();
-        Load();
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file_, ignored)) {
+        throw std::runtime_error("Cannot use " + Quoted(file_) +
+                                 " as the preferences file: it is a folder");
     }
-    PrepareWrites();
+    if (!CreateFolder()) return;
+    const bool existed = Exists(file_);
+    try {
+        OpenWritable();
+    } catch (const UnreadableStore& unreadable) {
+        KeepAside(unreadable.what());
+    } catch (const StorageRefused& refused) {
+        OpenReadOnly(existed, refused.what());
+    }
 }
 
-void SqlitePrefs::CreateFolder() const {
+// False when the disk refuses the folder; a file standing where the folder should be is a wrong
+// path for the player to mend, not a state of the disk, and stops the program.
+bool SqlitePrefs::CreateFolder() {
     const std::filesystem::path folder = file_.parent_path();
-    if (folder.empty()) return;
+    if (folder.empty()) return true;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) {
-        throw std::runtime_error("Cannot create the preferences folder " + Quoted(folder) + ": " +
-                                 error.message());
+    if (!error) return true;
+    const std::string why = "Cannot create the preferences folder " + Quoted(folder) + ": ";
+    if (error == std::errc::not_a_directory || error == std::errc::file_exists) {
+        throw std::runtime_error(why + error.message());
     }
+    std::cerr << why << error.message() << "; progress is kept in memory only\n";
+    return false;
 }
 
-void SqlitePrefs::Open() {
+void SqlitePrefs::OpenWritable() {
+    Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // SQLite opens a write-protected file for reading only, without a word.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) throw StorageRefused("the file is read-only");
+    ReadInTransaction("BEGIN IMMEDIATE", true);
+    UseDurableJournal();
+    access_ = Access::Writable;
+    storageWorks_ = true;
+}
+
+// The file or its folder takes no writes: what it holds is still read, so that the game plays
+// on from the player's values.
+void SqlitePrefs::OpenReadOnly(bool existed, std::string_view why) {
+    CloseDatabaseAndStatements();
+    values_.clear();
+    if (!existed) {
+        access_ = Access::NotCreated;
+        std::cerr << "Cannot create the preferences file " << Quoted(file_) << " (" << why
+                  << "); progress is kept in memory only\n";
+        return;
+    }
+    try {
+        ReadReadOnlyCopy();
+    } catch (const UnreadableStore& unreadable) {
+        KeepAside(unreadable.what());
+        return;
+    } catch (const std::exception& error) {
+        CloseDatabaseAndStatements();
+        values_.clear();
+        access_ = Access::Untouchable;
+        std::cerr << "Cannot read the preferences file " << Quoted(file_) << " (" << error.what()
+                  << "); the game starts with default preferences and leaves the file as it is\n";
+        return;
+    }
+    access_ = Access::ReadOnly;
+    std::cerr << "Preferences file " << Quoted(file_) << " takes no changes (" << why
+              << "); progress is kept in memory only\n";
+}
+
+// Without a log beside it the file holds every value, and is read as it lies: SQLite would
+// otherwise make the shared memory of a log, with the file's own read-only rights, and those side
+// files would keep the store read-only after the player gives the file its rights back. A log
+// left by a crash holds values the file lacks, so it is read through SQLite's log machinery.
+void SqlitePrefs::ReadReadOnlyCopy() {
+    Open(SQLITE_OPEN_READONLY, !HasLog(file_));
+    ReadInTransaction("BEGIN", false);
+}
+
+void SqlitePrefs::KeepAside(std::string_view reason) {
+    CloseLeavingFilesAsTheyAre();
+    values_.clear();
+    try {
+        MoveAside(reason);
+    } catch (const std::exception& error) {
+        access_ = Access::Untouchable;
+        std::cerr << "Preferences file " << Quoted(file_) << " is unreadable (" << reason
+                  << ") and " << error.what()
+                  << "; the game starts with default preferences and leaves the file as it is\n";
+        return;
+    }
+    try {
+        OpenWritable();
+    } catch (const std::exception& error) {
+        CloseDatabaseAndStatements();
+        values_.clear();
+        access_ = Access::NotCreated;
+        std::cerr << "Cannot create the preferences file " << Quoted(file_) << " (" << error.what()
+                  << "); progress is kept in memory only\n";
+    }
+    values_.insert_or_assign(std::string(MovedAsideMarkKey), movedAsideTo_.string());
+    Store({MovedAsideMarkKey});
+}
+
+void SqlitePrefs::Open(int flags, bool immutable) {
+    CloseDatabaseAndStatements();
+    const std::string name = immutable ? FileUri(file_) + "?immutable=1" : file_.string();
     sqlite3* db = nullptr;
     const int result =
-        sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(name.c_str(), &db, flags | (immutable ? SQLITE_OPEN_URI : 0), nullptr);
     db_.reset(db);
-    if (result != SQLITE_OK) {
-        throw std::runtime_error("Cannot open the preferences file " + Quoted(file_) + ": " +
-                                 sqlite3_errmsg(db));
-    }
-    // A second copy of the game may hold the write lock for the length of one commit.
-    sqlite3_busy_timeout(db, 1000);
+    if (result != SQLITE_OK) throw StorageRefused(sqlite3_errmsg(db));
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
 }
 
 // Nothing is written before the whole file has been read, so a file moved aside keeps its bytes.
-void SqlitePrefs::Load() {
-    const bool hasTable = CheckTableShape();
-    CheckIntegrity();
-    if (hasTable) LoadValues();
-    UseDurableJournal();
-    if (!hasTable) Execute(CreateTableSql);
+// One transaction holds the check and the set-up, so that a second copy starting at the same
+// moment waits for this one instead of meeting a half-made store.
+void SqlitePrefs::ReadInTransaction(const char* begin, bool createTable) {
+    Execute(begin);
+    try {
+        const bool hasTable = CheckTableShape();
+        CheckIntegrity();
+        if (hasTable) LoadValues();
+        if (!hasTable && createTable) Execute(CreateTableSql);
+        Execute("COMMIT");
+        tableReady_ = hasTable || createTable;
+    } catch (...) {
+        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 // True when the table exists in the expected shape, false when there is none yet.
@@ -182,38 +306,42 @@ void SqlitePrefs::CheckIntegrity() {
 }
 
 // With a write-ahead log and a full sync at every commit, a torn write leaves the previous
-// value readable.
+// value readable. A full disk may refuse the log; SQLite's rollback journal with full syncs is
+// as safe, only slower, and the log is asked for again at the next open.
 void SqlitePrefs::UseDurableJournal() {
-    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
-        std::cerr << "Preferences file " << Quoted(file_)
-                  << " is read-only; changes will not be kept\n";
-        return;
-    }
-    Execute("PRAGMA journal_mode=WAL");
-    Execute("PRAGMA synchronous=FULL");
+    sqlite3_exec(db_.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_.get(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
 }
 
 void SqlitePrefs::LoadValues() {
     Statement rows = Prepare("SELECT key, value FROM prefs");
-    sqlite3_stmt* row = rows.get();
-    while (Step(row)) {
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) throw UnreadableStore("a key is no text");
-        std::string key = ColumnText(row, 0);
-        switch (sqlite3_column_type(row, 1)) {
-            case SQLITE_INTEGER: {
-                const sqlite3_int64 value = sqlite3_column_int64(row, 1);
-                if (value < INT_MIN || value > INT_MAX) {
-                    throw UnreadableStore("the value of \"" + key + "\" is out of range");
-                }
-                values_.emplace(std::move(key), static_cast<int>(value));
-                break;
+    while (Step(rows.get()))
+        LoadValue(rows.get());
+}
+
+// A value this build cannot take (written by another program or a later build) reads as absent,
+// and only it: the other settings and the save stay.
+void SqlitePrefs::LoadValue(sqlite3_stmt* row) {
+    auto skip = [this](const std::string& what) {
+        std::cerr << "Preferences file " << Quoted(file_) << ": " << what
+                  << "; it reads as absent\n";
+    };
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return skip("a key is no text");
+    std::string key = ColumnText(row, 0);
+    switch (sqlite3_column_type(row, 1)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(row, 1);
+            if (value < INT_MIN || value > INT_MAX) {
+                return skip("the value of \"" + key + "\" is beyond a 32-bit integer");
             }
-            case SQLITE_TEXT:
-                values_.emplace(std::move(key), ColumnText(row, 1));
-                break;
-            default:
-                throw UnreadableStore("the value of \"" + key + "\" is neither integer nor text");
+            values_.emplace(std::move(key), static_cast<int>(value));
+            return;
         }
+        case SQLITE_TEXT:
+            values_.emplace(std::move(key), ColumnText(row, 1));
+            return;
+        default:
+            return skip("the value of \"" + key + "\" is neither an integer nor a text");
     }
 }
 
@@ -222,7 +350,7 @@ void SqlitePrefs::CloseLeavingFilesAsTheyAre() {
     int keepLog = 1;
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
-    db_.reset();
+    CloseDatabaseAndStatements();
 }
 
 // The side files go first: a stray journal or log of the old file must never meet the new one.
@@ -237,10 +365,12 @@ void SqlitePrefs::MoveAside(std::string_view reason) {
               << "); moved it to " << Quoted(target) << " and started with empty preferences\n";
 }
 
-void SqlitePrefs::PrepareWrites() {
-    put_ = Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
-    delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
-    deleteAll_ = Prepare("DELETE FROM prefs");
+// Statements first: SQLite keeps a database open while any of its statements lives.
+void SqlitePrefs::CloseDatabaseAndStatements() {
+    put_.reset();
+    delete_.reset();
+    deleteAll_.reset();
+    db_.reset();
 }
 
 SqlitePrefs::Statement SqlitePrefs::Prepare(const char* sql) {
@@ -268,12 +398,7 @@ void SqlitePrefs::FailRead(int code) {
     const std::string message = sqlite3_errmsg(db_.get());
     const int primary = code & 0xff;
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) throw UnreadableStore(message);
-    throw std::runtime_error("Cannot read the preferences file " + Quoted(file_) + ": " + message);
-}
-
-void SqlitePrefs::ReportFailedWrite(std::string_view what, std::string_view error) const {
-    std::cerr << "Could not " << what << " in the preferences file " << Quoted(file_) << ": "
-              << error << "; the change is kept in memory only\n";
+    throw StorageRefused(message);
 }
 
 int SqlitePrefs::GetInt(std::string_view key, int fallback) const {
@@ -285,8 +410,7 @@ int SqlitePrefs::GetInt(std::string_view key, int fallback) const {
 
 void SqlitePrefs::SetInt(std::string_view key, int value) {
     values_.insert_or_assign(std::string(key), value);
-    sqlite3_bind_int(put_.get(), 2, value);
-    Put(key);
+    Store({key});
 }
 
 std::string SqlitePrefs::GetString(std::string_view key, std::string_view fallback) const {
@@ -298,16 +422,7 @@ std::string SqlitePrefs::GetString(std::string_view key, std::string_view fallba
 
 void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
-    BindText(put_.get(), 2, value);
-    Put(key);
-}
-
-// Writes the key with the value already bound to the put statement.
-void SqlitePrefs::Put(std::string_view key) {
-    BindText(put_.get(), 1, key);
-    if (auto error = Commit(db_.get(), put_.get())) {
-        ReportFailedWrite("store \"" + std::string(key) + "\"", *error);
-    }
+    Store({key});
 }
 
 bool SqlitePrefs::HasKey(std::string_view key) const {
@@ -317,23 +432,155 @@ bool SqlitePrefs::HasKey(std::string_view key) const {
 void SqlitePrefs::DeleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
-    BindText(delete_.get(), 1, key);
-    if (auto error = Commit(db_.get(), delete_.get())) {
-        ReportFailedWrite("delete \"" + std::string(key) + "\"", *error);
-    }
+    Store({key});
 }
 
 void SqlitePrefs::DeleteAll() {
     values_.clear();
-    if (auto error = Commit(db_.get(), deleteAll_.get()))
-        ReportFailedWrite("delete all keys", *error);
+    unsaved_.clear();
+    clearAll_ = true;
+    Store({});
 }
 
-// TODO(store): one transaction for both keys.
 void SqlitePrefs::SetStringAndInt(std::string_view stringKey, std::string_view value,
                                   std::string_view intKey, int intValue) {
-    SetString(stringKey, value);
-    SetInt(intKey, intValue);
+    values_.insert_or_assign(std::string(stringKey), std::string(value));
+    values_.insert_or_assign(std::string(intKey), intValue);
+    Store({stringKey, intKey});
+}
+
+std::filesystem::path SqlitePrefs::TakeMovedAsideMark() {
+    if (!HasKey(MovedAsideMarkKey)) return {};
+    const std::filesystem::path mark = GetString(MovedAsideMarkKey);
+    DeleteKey(MovedAsideMarkKey);
+    return mark;
+}
+
+// The keys join what earlier failed writes left in memory only, and all of it goes in one
+// transaction. The first failure is reported; the next ones say nothing new.
+void SqlitePrefs::Store(std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys)
+        unsaved_.emplace(key);
+    const std::optional<std::string> error = WriteUnsaved();
+    if (!error) {
+        if (writeFailed_) std::cerr << "Preferences reach " << Quoted(file_) << " again\n";
+        writeFailed_ = false;
+        storageWorks_ = true;
+        return;
+    }
+    if (!writeFailed_) ReportFailedWrite(keys, *error);
+    writeFailed_ = true;
+    storageWorks_ = false;
+}
+
+void SqlitePrefs::ReportFailedWrite(std::initializer_list<std::string_view> keys,
+                                    std::string_view error) const {
+    std::string what;
+    for (std::string_view key : keys)
+        what += (what.empty() ? "\"" : ", \"") + std::string(key) + "\"";
+    if (what.empty()) what = "the removal of every key";
+    std::cerr << "Could not write " << what << " to the preferences file " << Quoted(file_) << ": "
+              << error << "; kept in memory and tried again at the next write\n";
+}
+
+std::optional<std::string> SqlitePrefs::WriteUnsaved() {
+    if (auto error = MakeWritable()) return error;
+    sqlite3* db = db_.get();
+    std::optional<std::string> error = ExecuteWrite("BEGIN IMMEDIATE");
+    if (!error) error = WriteInTransaction();
+    if (!error) error = ExecuteWrite("COMMIT");
+    if (error) {
+        if (sqlite3_get_autocommit(db) == 0)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return error;
+    }
+    tableReady_ = true;
+    unsaved_.clear();
+    clearAll_ = false;
+    return std::nullopt;
+}
+
+// A store that could not be written at start is opened for writing again, so a folder that
+// takes files again, or a file made writable, gets what the game kept in memory.
+std::optional<std::string> SqlitePrefs::MakeWritable() {
+    if (access_ == Access::Writable) return std::nullopt;
+    if (access_ == Access::Untouchable) {
+        return "the file could not be read at start, so it is left as it is";
+    }
+    std::error_code ignored;
+    if (!file_.parent_path().empty())
+        std::filesystem::create_directories(file_.parent_path(), ignored);
+    try {
+        Open(SQLITE_OPEN_READWRITE | (access_ == Access::NotCreated ? SQLITE_OPEN_CREATE : 0));
+        if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+            throw StorageRefused("the file is read-only");
+        }
+    } catch (const std::exception& error) {
+        CloseDatabaseAndStatements();
+        return error.what();
+    }
+    UseDurableJournal();
+    access_ = Access::Writable;
+    return std::nullopt;
+}
+
+std::optional<std::string> SqlitePrefs::WriteInTransaction() {
+    if (!tableReady_) {
+        if (auto error = ExecuteWrite(CreateTableSql)) return error;
+    }
+    if (!put_) {
+        if (auto error = PrepareWrites()) return error;
+    }
+    if (clearAll_) {
+        if (auto error = RunWrite(db_.get(), deleteAll_.get())) return error;
+    }
+    for (const std::string& key : unsaved_) {
+        if (auto error = WriteKey(key)) return error;
+    }
+    return std::nullopt;
+}
+
+// The key's value in memory, or its deletion when it has none.
+std::optional<std::string> SqlitePrefs::WriteKey(const std::string& key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) {
+        BindText(delete_.get(), 1, key);
+        return RunWrite(db_.get(), delete_.get());
+    }
+    if (const int* number = std::get_if<int>(&it->second)) {
+        sqlite3_bind_int(put_.get(), 2, *number);
+    } else {
+        BindText(put_.get(), 2, std::get<std::string>(it->second));
+    }
+    BindText(put_.get(), 1, key);
+    return RunWrite(db_.get(), put_.get());
+}
+
+std::optional<std::string> SqlitePrefs::ExecuteWrite(const char* sql) {
+    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return std::nullopt;
+    return sqlite3_errmsg(db_.get());
+}
+
+std::optional<std::string> SqlitePrefs::PrepareWrites() {
+    const struct {
+        Statement* statement;
+        const char* sql;
+    } writes[] = {
+        {&put_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)"},
+        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+        {&deleteAll_, "DELETE FROM prefs"},
+    };
+    for (const auto& write : writes) {
+        sqlite3_stmt* statement = nullptr;
+        const int result = sqlite3_prepare_v2(db_.get(), write.sql, -1, &statement, nullptr);
+        write.statement->reset(statement);
+        if (result != SQLITE_OK) {
+            std::string error = sqlite3_errmsg(db_.get());
+            put_.reset();
+            return error;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace brivell

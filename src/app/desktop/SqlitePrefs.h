@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,18 +20,26 @@ namespace brivell {
 // The name of the preferences file inside the data folder.
 inline constexpr const char* PrefsFileName = "prefs.sqlite";
 
-// Preferences in one SQLite file. Every write is its own durable transaction, so a kill or a
-// power cut leaves each key with its previous or its new value, never a torn one. Reads come
-// from the copy loaded at open.
+// Preferences in one SQLite file. Every write is one durable transaction, so a kill or a power
+// cut leaves each key with its previous or its new value, never a torn one. Reads come from the
+// copy loaded at open.
 //
-// A write that fails (disk full, read-only file) is reported on stderr and the new value stays
-// in memory, so the game runs on with what the player did; it reaches the file only if the key
-// is written again once storage works.
+// The game starts whatever the disk does. When the folder or the file takes no writes (a full
+// disk, a read-only folder), the store plays from memory: StorageWorks() is false, the first
+// failure is reported on stderr, and every value not yet stored is tried again with the next
+// write, so it reaches the file once storage works. A file that is there but cannot be read is
+// never written in that run: the defaults the game starts with must not replace the player's.
 class SqlitePrefs : public Prefs {
 public:
+    // Where a fresh store keeps the place an unreadable one was moved to, until a game start
+    // takes the mark to tell the player. Any process that moves a store aside leaves it, also
+    // the notification delivery run.
+    static constexpr std::string_view MovedAsideMarkKey = "prefsMovedAsideTo";
+
     // Creates the folder and the file when missing. A file that is not a store this build can
     // read whole is moved aside, never deleted, and the store starts empty. Throws
-    // std::runtime_error naming the path when the folder or the file cannot be opened at all.
+    // std::runtime_error naming the path only when the path cannot be a store at all (a file
+    // where the folder should be, a folder where the file should be).
     explicit SqlitePrefs(std::filesystem::path file);
 
     int GetInt(std::string_view key, int fallback = 0) const override;
@@ -40,11 +51,23 @@ public:
     void DeleteAll() override;
     void SetStringAndInt(std::string_view stringKey, std::string_view value,
                          std::string_view intKey, int intValue) override;
+    bool StorageWorks() const override { return storageWorks_; }
 
-    // Where an unreadable file was moved at open; empty when none was.
+    // Where an unreadable file was moved at this open; empty when none was.
     const std::filesystem::path& MovedAsideTo() const { return movedAsideTo_; }
+    // Where an unreadable file was last moved, by this open or by an earlier process; the mark
+    // is dropped. Empty when there is none.
+    std::filesystem::path TakeMovedAsideMark();
 
 private:
+    // How far the file can be used.
+    enum class Access {
+        Writable,     // read whole; writes go through
+        ReadOnly,     // read whole, but it takes no writes now; tried again at each write
+        NotCreated,   // no file and none could be made: nothing stored to protect
+        Untouchable,  // there but unreadable, and it could not be moved aside: never written
+    };
+
     struct CloseDatabase {
         void operator()(sqlite3* db) const;
     };
@@ -53,30 +76,52 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-    void CreateFolder() const;
-    void Open();
-    void Load();
+    bool CreateFolder();
+    void OpenWritable();
+    void OpenReadOnly(bool existed, std::string_view why);
+    void ReadReadOnlyCopy();
+    void KeepAside(std::string_view reason);
+    void Open(int flags, bool immutable = false);
+    void ReadInTransaction(const char* begin, bool createTable);
     bool CheckTableShape();
     void CheckIntegrity();
     void UseDurableJournal();
     void LoadValues();
+    void LoadValue(sqlite3_stmt* row);
     void CloseLeavingFilesAsTheyAre();
     void MoveAside(std::string_view reason);
-    void PrepareWrites();
-    void Put(std::string_view key);
+    void CloseDatabaseAndStatements();
+
+    void Store(std::initializer_list<std::string_view> keys);
+    void ReportFailedWrite(std::initializer_list<std::string_view> keys,
+                           std::string_view error) const;
+    std::optional<std::string> WriteUnsaved();
+    std::optional<std::string> MakeWritable();
+    std::optional<std::string> WriteInTransaction();
+    std::optional<std::string> WriteKey(const std::string& key);
+    std::optional<std::string> ExecuteWrite(const char* sql);
+    std::optional<std::string> PrepareWrites();
+
     Statement Prepare(const char* sql);
     bool Step(sqlite3_stmt* statement);
     void Execute(const char* sql);
     [[noreturn]] void FailRead(int code);
-    void ReportFailedWrite(std::string_view what, std::string_view error) const;
 
     std::filesystem::path file_;
     std::filesystem::path movedAsideTo_;
     std::unique_ptr<sqlite3, CloseDatabase> db_;
+    Access access_ = Access::NotCreated;
+    bool tableReady_ = false;
+    bool storageWorks_ = false;
+    bool writeFailed_ = false;  // reported, and no write has worked since
     Statement put_;
     Statement delete_;
     Statement deleteAll_;
     std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
+    // Keys whose value in memory has not reached the file; a key missing from values_ is to be
+    // deleted there. clearAll_: every stored key is to go first.
+    std::set<std::string, std::less<>> unsaved_;
+    bool clearAll_ = false;
 };
 
 }  // namespace brivell
