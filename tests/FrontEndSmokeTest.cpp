@@ -1,20 +1,31 @@
 // The front end headless on SDL's offscreen driver: a small land and interface drawn to PNGs in
-// /tmp (frontend-*.png, to look at), taps, keys and the label cache.
+// a folder of the run's own and read back, taps, keys and the label cache; then the real game's
+// taps and keys.
 
 #include "app/render/FrontEnd.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <memory>
+#include <string>
 
-#include "app/render/SdlInput.h"
+#include "combat/Fight.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Headless.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "scene/MakeGame.h"
 #include "scene/UiKit.h"
+#include "shell/GameIds.h"
+#include "shell/Lookups.h"
+#include "world/ActionButton.h"
+#include "world/PlayerWalker.h"
 
 namespace brivell {
 namespace {
@@ -23,12 +34,65 @@ struct Pixel {
     int r, g, b;
 };
 
-class FrontEndSmokeTest : public testing::Test {
+// The device, the window and the pictures drawn, in a temporary folder that goes with the test:
+// two checkouts tested at once write pictures of their own.
+class FrontEndTest : public testing::Test {
 protected:
     HeadlessPlatform device;
-    Scene scene{device.platform()};
-    SdlInput input;
     FrontEnd frontEnd{true, BRIVELL_SOURCE_CONTENT};
+
+    FrontEndTest() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brivell-frontend-XXXXXX");
+        if (mkdtemp(pattern.data()) != nullptr) shots_ = pattern;
+    }
+    ~FrontEndTest() override {
+        SDL_FreeSurface(shot);
+        std::error_code ignored;
+        if (!shots_.empty()) std::filesystem::remove_all(shots_, ignored);
+    }
+
+    void Tap(Scene& scene, int x, int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        frontEnd.Handle(event, scene);
+        event.type = SDL_MOUSEBUTTONUP;
+        frontEnd.Handle(event, scene);
+    }
+    void Press(Scene& scene, SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        frontEnd.Handle(event, scene);
+    }
+    // Writes the frame to the file and reads it back, for the pixels to be checked.
+    void Shot(const char* name) {
+        ASSERT_FALSE(shots_.empty()) << "no temporary folder for the pictures";
+        const std::filesystem::path file = shots_ / name;
+        ASSERT_TRUE(frontEnd.SaveScreenshot(file));
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_FreeSurface(shot);
+        shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+    Pixel At(int x, int y) const {
+        const Uint8* p = static_cast<Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+    SDL_Surface* shot = nullptr;
+
+private:
+    std::filesystem::path shots_;
+};
+
+// A small land and interface built by hand, to be drawn.
+class FrontEndSmokeTest : public FrontEndTest {
+protected:
+    Scene scene{device.platform()};
     SceneObject* player = nullptr;
     SceneObject* actionButton = nullptr;
     Button* bagButton = nullptr;
@@ -65,7 +129,7 @@ protected:
             return object;
         };
         player = &put("player", "player", 12, 9.5f);
-        player->tag = "Player";
+        player->tag = tags::Player;
         put("worm", "creature_dzdzownica", 8.5f, 8.5f);
         put("ant", "creature_mrowka", 15.5f, 7.5f);
         put("beetle", "creature_zuk", 17.5f, 5.5f);
@@ -118,11 +182,15 @@ protected:
         Label(Rect("rich", &hud, 350, 80, 360, 60),
               "<color=#d4d4d4>Pokonane</color> <i>dżdżownice</i> <color=#ffd060>3/5</color>", 24);
 
-        SceneObject& action = Rect("action", nullptr, 572, 930, 128, 128, "actionbtn");
+        SceneObject& action = Rect("action", nullptr, 572, 930, 128, 128);
+        action.tag = tags::ActionButton;
         action.Add<Image>().color = {0.95f, 0.85f, 0.6f, 1};
         action.Add<Button>().onClick.AddListener(nullptr, [this] { ++actionClicks; });
         action.Add<Animator>();
-        Rect("icon", &action, 16, 16, 96, 96, "actionChild").Add<Image>().sprite = "icon_fight";
+        action.Add<ActionButton>();
+        SceneObject& icon = Rect("icon", &action, 16, 16, 96, 96);
+        icon.tag = tags::ActionIcon;
+        icon.Add<Image>().sprite = "icon_fight";
         actionButton = &action;
 
         SceneObject& bar = Rect("bar", nullptr, 0, 1100, 720, 180);
@@ -141,48 +209,16 @@ protected:
     }
 
     void Frame() {
-        input.BeginFrame();
         scene.RunFrame(1.0f / 60);
         frontEnd.Draw(scene);
     }
-    void Tap(int x, int y) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEBUTTONDOWN;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-        frontEnd.Handle(event, scene, input);
-        event.type = SDL_MOUSEBUTTONUP;
-        frontEnd.Handle(event, scene, input);
-    }
-    void Press(SDL_Keycode key) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = key;
-        input.Handle(event);
-        frontEnd.Handle(event, scene, input);
-    }
-    // Writes the frame to the file and reads it back, for the pixels to be checked.
-    void Shot(const char* file) {
-        ASSERT_TRUE(frontEnd.SaveScreenshot(file));
-        SDL_Surface* loaded = IMG_Load(file);
-        ASSERT_NE(loaded, nullptr);
-        SDL_FreeSurface(shot);
-        shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-    }
-    Pixel At(int x, int y) const {
-        const Uint8* p = static_cast<Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    void TearDown() override { SDL_FreeSurface(shot); }
-
-    SDL_Surface* shot = nullptr;
+    void Tap(int x, int y) { FrontEndTest::Tap(scene, x, y); }
+    void Press(SDL_Keycode key) { FrontEndTest::Press(scene, key); }
 };
 
 TEST_F(FrontEndSmokeTest, DrawsTheLandAroundThePlayerThenTheInterface) {
     Frame();
-    Shot("/tmp/frontend-world.png");
+    Shot("world.png");
     // The player's sprite is centred on his position: its pixel (6, 9) is his green tunic.
     const Camera& camera = frontEnd.camera();
     const int left = static_cast<int>(camera.CanvasX(12)) - 32;
@@ -203,13 +239,13 @@ TEST_F(FrontEndSmokeTest, DrawsTheLandAroundThePlayerThenTheInterface) {
 // sprite alike.
 TEST_F(FrontEndSmokeTest, ABarWithoutANumberShowsEmpty) {
     Frame();
-    Shot("/tmp/frontend-bars.png");
+    Shot("bars.png");
     const Pixel coin = At(520 + 24, 18 + 24);
     hpBar->fillAmount = std::numeric_limits<float>::quiet_NaN();
     Image* coinImage = scene.FindByPath("hud/coin")->Get<Image>();
     coinImage->fillAmount = std::numeric_limits<float>::quiet_NaN();
     Frame();
-    Shot("/tmp/frontend-bars.png");
+    Shot("bars.png");
     EXPECT_LT(At(20 + 10, 24).r, 100);
     const Pixel empty = At(520 + 24, 18 + 24);
     EXPECT_FALSE(empty.r == coin.r && empty.g == coin.g && empty.b == coin.b);
@@ -218,7 +254,7 @@ TEST_F(FrontEndSmokeTest, ABarWithoutANumberShowsEmpty) {
 TEST_F(FrontEndSmokeTest, TheCameraStopsAtTheLandsEdge) {
     player->position = {1.5f, 1.5f, 0};
     Frame();
-    Shot("/tmp/frontend-corner.png");
+    Shot("corner.png");
     // The land's left edge (x 0) is at the canvas's left edge, its bottom (y 0) at the bottom.
     EXPECT_FLOAT_EQ(frontEnd.camera().CanvasX(0), 0);
     EXPECT_FLOAT_EQ(frontEnd.camera().CanvasY(0), 1280);
@@ -231,45 +267,31 @@ TEST_F(FrontEndSmokeTest, TapsClickTheButtonUnderThemAndNotDisabledOnes) {
     Tap(8 + 142 * 4 + 60, 1100 + 24 + 60);  // the settings button is not interactable
     Tap(100, 1110);                         // the bar's backdrop
     EXPECT_EQ(bagClicks, 1);
-    EXPECT_FALSE(input.HasWalkTarget());
 }
 
-TEST_F(FrontEndSmokeTest, ATapOnTheGroundWalksThePlayerThere) {
+TEST_F(FrontEndSmokeTest, TheActionButtonRisesOnUpAndThenTakesTaps) {
     Frame();
-    const Camera& camera = frontEnd.camera();
-    Tap(static_cast<int>(camera.CanvasX(14)), static_cast<int>(camera.CanvasY(9.5f)));
-    ASSERT_TRUE(input.HasWalkTarget());
-    const Vec3 direction = input.WalkDirection();
-    EXPECT_NEAR(direction.x, 1, 1e-4);
-    EXPECT_NEAR(direction.y, 0, 1e-4);
-}
-
-TEST_F(FrontEndSmokeTest, TheActionButtonRisesOnUpAndThenTakesKeysAndTaps) {
-    Frame();
-    Press(SDLK_SPACE);
     Tap(636, 994);  // its rectangle while sunk is ground
     EXPECT_EQ(actionClicks, 0);
-    EXPECT_TRUE(input.HasWalkTarget());
 
     actionButton->Get<Animator>()->SetTrigger("up");
     Frame();
-    Shot("/tmp/frontend-action-rising.png");
-    EXPECT_TRUE(frontEnd.actionButtonRaised());
+    Shot("action-rising.png");
+    // On its way up: the bottom of its rectangle shows it, the top not yet.
+    EXPECT_GT(At(580, 1050).r, 200);
+    const Pixel top = At(580, 940);
+    EXPECT_FALSE(top.r > 200 && top.g > 190 && top.b > 130);
     for (int i = 0; i < 10; ++i)
         Frame();
-    Shot("/tmp/frontend-action.png");
+    Shot("action.png");
     EXPECT_GT(At(580, 1050).r, 200);
-    Press(SDLK_SPACE);
-    Press(SDLK_e);
-    Press(SDLK_RETURN);
     Tap(636, 994);
-    EXPECT_EQ(actionClicks, 4);
+    EXPECT_EQ(actionClicks, 1);
 
     actionButton->Get<Animator>()->SetTrigger("down");
     Frame();
-    EXPECT_FALSE(frontEnd.actionButtonRaised());
-    Press(SDLK_SPACE);
-    EXPECT_EQ(actionClicks, 4);
+    Tap(636, 994);
+    EXPECT_EQ(actionClicks, 1);
 }
 
 TEST_F(FrontEndSmokeTest, APlayedParticleEffectBurstsIntoSparksThatFade) {
@@ -281,16 +303,16 @@ TEST_F(FrontEndSmokeTest, APlayedParticleEffectBurstsIntoSparksThatFade) {
         return At(278, 458).r;
     };
     Frame();
-    const int before = sparkRed("/tmp/frontend-sparks-0.png");
+    const int before = sparkRed("sparks-0.png");
     ASSERT_LT(before, 200);
 
     effect.Play();
     Frame();
-    EXPECT_GT(sparkRed("/tmp/frontend-sparks-1.png"), 220);
+    EXPECT_GT(sparkRed("sparks-1.png"), 220);
 
     for (int i = 0; i < 30; ++i)
         Frame();
-    EXPECT_EQ(sparkRed("/tmp/frontend-sparks-2.png"), before);
+    EXPECT_EQ(sparkRed("sparks-2.png"), before);
 }
 
 TEST_F(FrontEndSmokeTest, LabelsRenderOnlyWhenTheirTextChangesAndGoWithTheirLabel) {
@@ -328,14 +350,14 @@ TEST_F(FrontEndSmokeTest, TheGroundIsComposedOnceAndAgainWhenItsTilesChange) {
     const Camera& camera = frontEnd.camera();
     const int x = static_cast<int>(camera.CanvasX(16.5f)),
               y = static_cast<int>(camera.CanvasY(9.5f));
-    Shot("/tmp/frontend-ground.png");
+    Shot("ground.png");
     EXPECT_GT(At(x, y).b, 150);
 
     TileMap* map = scene.FindByPath("land0")->Get<TileMap>();
     map->rows[11][16] = 'g';
     Frame();
     EXPECT_EQ(frontEnd.ground().compositions(), 2);
-    Shot("/tmp/frontend-ground.png");
+    Shot("ground.png");
     EXPECT_LT(At(x, y).b, 150);
 }
 
@@ -356,7 +378,7 @@ TEST_F(FrontEndSmokeTest, TapsOnAScaledWindowLandOnTheCanvas) {
     }
     SDL_Event polled;
     while (SDL_PollEvent(&polled))
-        frontEnd.Handle(polled, scene, input);
+        frontEnd.Handle(polled, scene);
     EXPECT_EQ(bagClicks, 1);
 }
 
@@ -364,13 +386,89 @@ TEST_F(FrontEndSmokeTest, TapsOnAScaledWindowLandOnTheCanvas) {
 TEST_F(FrontEndSmokeTest, AScreenshotOfAWideWindowShowsTheCanvasBetweenBars) {
     SDL_SetWindowSize(SDL_GetWindowFromID(frontEnd.windowId()), 720, 640);
     Frame();
-    Shot("/tmp/frontend-wide.png");
+    Shot("wide.png");
     ASSERT_EQ(shot->w, 720);
     const Pixel bar = At(10, 320);
     EXPECT_EQ(bar.r, 0x2b);
     EXPECT_EQ(bar.g, 0x3a);
     EXPECT_EQ(bar.b, 0x2a);
     EXPECT_GT(At(180 + (20 + 100) / 2, 24 / 2).r, 180);  // the health bar, at half size
+}
+
+// The real game: the front end only turns taps and keys into the game's calls.
+class GameFrontEndTest : public FrontEndTest {
+protected:
+    const Content content = LoadContent(BRIVELL_SOURCE_CONTENT);
+    std::unique_ptr<Scene> game = MakeGame(device.platform(), content);
+    SceneObject& player = FindPlayerObject(*game);
+    PlayerWalker& walker = *player.Get<PlayerWalker>();
+    Fight& fight = FindFight(*game);
+
+    GameFrontEndTest() {
+        game->FindByPath("Canvas/NotificationsNotice/Ok")->Get<Button>()->Click();
+        Frame();
+    }
+
+    void Frame() {
+        game->RunFrame(1.0f / 60);
+        frontEnd.Draw(*game);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    // The canvas point of the spot so far from the player.
+    void TapBeside(float dx, float dy) {
+        const Camera& camera = frontEnd.camera();
+        Tap(*game, static_cast<int>(std::lround(camera.CanvasX(player.position.x + dx))),
+            static_cast<int>(std::lround(camera.CanvasY(player.position.y + dy))));
+    }
+};
+
+TEST_F(GameFrontEndTest, ATapOnTheGroundWalksThePlayerThereAndOneOnTheInterfaceDoesNot) {
+    Tap(*game, 243, 1200);  // the main panels' bar, between two buttons
+    EXPECT_FALSE(walker.HasWalkTarget());
+    const Vec3 start = player.position;
+    TapBeside(2, 0);
+    ASSERT_TRUE(walker.HasWalkTarget());
+    Frames(60);
+    EXPECT_FALSE(walker.HasWalkTarget());
+    EXPECT_NEAR(player.position.x, start.x + 2, 2 * PlayerWalker::ArrivalDistance);
+    EXPECT_NEAR(player.position.y, start.y, 2 * PlayerWalker::ArrivalDistance);
+}
+
+TEST_F(GameFrontEndTest, TheActionKeysPressTheActionButtonWhileItIsUpAndTapsGoThroughItDown) {
+    SceneObject& button = *game->FindWithTag(tags::ActionButton);
+    int clicks = 0;
+    button.Get<Button>()->onClick.AddListener(nullptr, [&clicks] { ++clicks; });
+    Press(*game, SDLK_SPACE);
+    Tap(*game, 630, 1046);  // the middle of its rectangle
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(walker.HasWalkTarget());
+
+    button.Get<Animator>()->SetTrigger("up");
+    Frame();
+    for (SDL_Keycode key : {SDLK_SPACE, SDLK_e, SDLK_RETURN, SDLK_KP_ENTER})
+        Press(*game, key);
+    EXPECT_EQ(clicks, 4);
+}
+
+TEST_F(GameFrontEndTest, TheActionKeyStartsAFightInACreaturesZoneAndStrikesInIt) {
+    const SceneObject* creature = nullptr;
+    for (size_t kind = 0; creature == nullptr && kind < content.creatures.size(); ++kind) {
+        const auto about = game->FindAllWithTag(content.creatures[kind].tag);
+        if (!about.empty()) creature = about.front();
+    }
+    ASSERT_NE(creature, nullptr);
+    player.position = creature->position;
+    Frames(5);
+    Press(*game, SDLK_e);
+    ASSERT_TRUE(fight.isInFight);
+    for (int frame = 0; frame < 300 && !fight.AttackBtn->interactable; ++frame)
+        Frame();
+    ASSERT_TRUE(fight.AttackBtn->interactable);
+    Press(*game, SDLK_SPACE);
+    EXPECT_FALSE(fight.AttackBtn->interactable);  // struck: the creature's turn is next
 }
 
 }  // namespace

@@ -122,6 +122,69 @@ INSTANTIATE_TEST_SUITE_P(Cases, NobodyWalks,
                                                    &PlayerWalkerTest::TimeRunsOut}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PlayerWalkerTest, WalksStraightToATappedSpotAndStopsThere) {
+    walker.WalkTo({8, 9, 0});
+    Step();
+    EXPECT_NEAR(playerObject.position.x, 5 + 0.6f * 0.08f, 1e-5);
+    EXPECT_NEAR(playerObject.position.y, 5 + 0.8f * 0.08f, 1e-5);
+    for (int step = 0; step < 200 && walker.HasWalkTarget(); ++step)
+        Step();
+    EXPECT_FALSE(walker.HasWalkTarget());
+    const Vec3 stop = playerObject.position;
+    EXPECT_LT(std::hypot(stop.x - 8, stop.y - 9), PlayerWalker::ArrivalDistance);
+    Walk({}, StepsPerSecond);
+    EXPECT_EQ(playerObject.position, stop);
+}
+
+TEST_F(PlayerWalkerTest, AStepTooLongToStopNearTheSpotEndsTheWalkOnceItIsPassed) {
+    walker.walkSpeed = 35;  // 0.7 units a step
+    walker.WalkTo({6, 5, 0});
+    Step();
+    Step();  // at 6.4: past it
+    EXPECT_TRUE(walker.HasWalkTarget());
+    Step();
+    EXPECT_FALSE(walker.HasWalkTarget());
+    EXPECT_FLOAT_EQ(playerObject.position.x, 6.4f);
+}
+
+TEST_F(PlayerWalkerTest, AWalkingKeyTakesOverAndEndsTheWalk) {
+    walker.WalkTo({15, 5, 0});
+    Walk({0, 1, 0}, 1);
+    EXPECT_FALSE(walker.HasWalkTarget());
+    EXPECT_NEAR(playerObject.position.x, 5, 1e-6);
+    EXPECT_NEAR(playerObject.position.y, 5.08f, 1e-5);
+    Walk({}, StepsPerSecond);
+    EXPECT_NEAR(playerObject.position.y, 5.08f, 1e-5);
+}
+
+// Held in a fight, or pressed against the land's edge, he does not move: the walk is given up.
+TEST_F(PlayerWalkerTest, AWalkEndsWhenThePlayerStandsStill) {
+    Fighting();
+    walker.WalkTo({15, 5, 0});
+    Walk({}, PlayerWalker::StuckSteps - 1);
+    EXPECT_TRUE(walker.HasWalkTarget());
+    Step();
+    EXPECT_FALSE(walker.HasWalkTarget());
+    FightEnds();
+    Walk({}, StepsPerSecond);
+    EXPECT_EQ(playerObject.position, (Vec3{5, 5, 0}));
+
+    playerObject.position = {19.5f, 5, 0};
+    walker.WalkTo({30, 5, 0});
+    Walk({}, StepsPerSecond);
+    EXPECT_FALSE(walker.HasWalkTarget());
+    EXPECT_FLOAT_EQ(playerObject.position.x, 20);
+}
+
+TEST_F(PlayerWalkerTest, AWalkEndsWhenThePlayerIsCarriedOff) {
+    walker.WalkTo({15, 5, 0});
+    Step();
+    playerObject.position = {12, 9, 0};  // to a fight's place, say
+    Step();
+    EXPECT_FALSE(walker.HasWalkTarget());
+    EXPECT_EQ(playerObject.position, (Vec3{12, 9, 0}));
+}
+
 TEST_F(PlayerWalkerTest, WalkingIntoAZoneRaisesTheButtonAndWalkingOutLowersIt) {
     OnTriggerAction& zone = Zone(OnTriggerAction::OtherActionZone, {12, 5, 0});
     zone.whitchProgress = 10;

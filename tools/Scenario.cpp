@@ -13,14 +13,18 @@
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
 #include "scene/MakeGame.h"
-#include "shell/UiController.h"
+#include "scene/PlayerControls.h"
+#include "shell/Lookups.h"
 #include "timers/TimeCountingSystem.h"
+#include "world/PlayerWalker.h"
 
 namespace brivell {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMaxWalkFrames = 60 * 60;
+// A walk step stops this close to its spot: the scripts, and the README's pictures, were made so.
+constexpr float kCloseEnough = 0.25f;
 constexpr int kMaxFightFrames = 60 * 600;
 
 bool Compare(const std::string& actual, const std::string& op, const std::string& expected) {
@@ -44,7 +48,7 @@ Scenario::Scenario(const std::filesystem::path& contentDir, std::ostream& out, C
     : out_(out), camera_(std::move(camera)) {
     device_.prefs.SetInt("language", language);
     game_ = MakeGame(device_.platform(), contentDir);
-    player_ = game_->FindWithTag("Player");
+    player_ = &FindPlayerObject(*game_);
 }
 
 bool Scenario::Run(std::istream& script) {
@@ -83,7 +87,7 @@ bool Scenario::Step(const std::string& line) {
         device_.input.walkDirection = {};
         return true;
     }
-    if (verb == "press") return Click("Canvas/ActionButton");
+    if (verb == "press") return Press();
     if (verb == "click") {
         std::string path;
         words >> path;
@@ -171,18 +175,16 @@ void Scenario::RunFrame() {
     game_->RunFrame(kFrame);
 }
 
+// As a tap on the ground does.
 bool Scenario::WalkTo(float x, float y) {
-    for (int frame = 0; frame < kMaxWalkFrames; ++frame) {
-        const float dx = x - player_->position.x, dy = y - player_->position.y;
-        const float distance = std::sqrt(dx * dx + dy * dy);
-        if (distance < 0.25f) {
-            device_.input.walkDirection = {};
-            return true;
-        }
-        device_.input.walkDirection = {dx / distance, dy / distance, 0};
+    PlayerWalker& walker = *player_->Get<PlayerWalker>();
+    WalkPlayerTo(*game_, {x, y, 0});
+    for (int frame = 0; frame < kMaxWalkFrames && walker.HasWalkTarget(); ++frame) {
+        if (std::hypot(x - player_->position.x, y - player_->position.y) < kCloseEnough) break;
         RunFrame();
     }
-    device_.input.walkDirection = {};
+    walker.StopWalking();
+    if (std::hypot(x - player_->position.x, y - player_->position.y) < kCloseEnough) return true;
     out_ << "could not walk to " << x << " " << y << "; stopped at " << player_->position.x << " "
          << player_->position.y << "\n";
     return false;
@@ -212,14 +214,25 @@ bool Scenario::Approach(const std::string& tag) {
                   player_->position.y + (target.y - player_->position.y) * t);
 }
 
+// The action key, then a frame.
+bool Scenario::Press() {
+    if (!PressAction(*game_)) {
+        out_ << "the action key pressed nothing\n";
+        return false;
+    }
+    RunFrame();
+    return true;
+}
+
+// In a fight the action key strikes whenever a blow can be struck.
 bool Scenario::Fight() {
-    const brivell::Fight& fight = *game_->FindWithTag("enymieBattle")->Get<brivell::Fight>();
+    const brivell::Fight& fight = FindFight(*game_);
     if (!fight.isInFight) {
         out_ << "no fight is running\n";
         return false;
     }
     for (int frame = 0; frame < kMaxFightFrames && fight.isInFight; ++frame) {
-        if (fight.AttackBtn->interactable && fight.AttackBtn->IsActive()) fight.AttackBtn->Click();
+        PressAction(*game_);
         RunFrame();
     }
     if (fight.isInFight) out_ << "the fight did not end\n";
@@ -268,16 +281,12 @@ std::string Scenario::Field(const std::string& name) const {
     if (name == "coins") return RecordFloatText(s.coins);
     if (name == "x") return RecordFloatText(player_->position.x);
     if (name == "y") return RecordFloatText(player_->position.y);
-    const SceneObject& controller = *game_->FindWithTag("controller");
     if (name == "quit") return device_.system.quitRequested ? "1" : "0";
-    if (name == "world") return NumberText(controller.Get<TimeCountingSystem>()->CurrentWorld);
-    if (name == "infight") {
-        return game_->FindWithTag("enymieBattle")->Get<brivell::Fight>()->isInFight ? "1" : "0";
-    }
+    if (name == "world") return NumberText(FindTimers(*game_).CurrentWorld);
+    if (name == "infight") return FindFight(*game_).isInFight ? "1" : "0";
     if (name == "bag") {
         std::string entries;
-        for (const std::string& e :
-             controller.Get<UiController>()->Ekwipunek->Get<EqSystem>()->eqIds) {
+        for (const std::string& e : FindInventory(*game_).eqIds) {
             if (!e.empty()) entries += e + " ";
         }
         return entries;

@@ -2,12 +2,12 @@
 
 // Plays the real game headless from a script, one step a line, for end-to-end checks:
 //
-//   walkto X Y          walk (by the walk direction, as a player would) until within 0.25 units
+//   walkto X Y          walk there as a tap on the ground does, until within 0.25 units
 //   approach TAG        walk up to the nearest creature with TAG, into its zone
 //   walk DX DY SECONDS  hold a walk direction
-//   press               tap the action button
+//   press               the action key (in a fight it strikes); fails when it presses nothing
 //   click PATH          tap the button at PATH (e.g. Canvas/PanelButtons/panel_bag)
-//   fight               tap Attack whenever it can be tapped, until the fight is over
+//   fight               the action key whenever a blow can be struck, until the fight is over
 //   back                the back key
 //   frames N            run N frames of 1/60 s
 //   wait SECONDS        run frames for that long
@@ -51,6 +51,7 @@ private:
     void RunFrame();
     bool WalkTo(float x, float y);
     bool Approach(const std::string& tag);
+    bool Press();
     bool Fight();
     bool Click(const std::string& path);
     bool Expect(const std::string& field, const std::string& op, const std::string& value);

@@ -78,7 +78,7 @@ bool PollEvents(SdlInput& input, FrontEnd& frontEnd, Scene& scene) {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
         input.Handle(event);
-        frontEnd.Handle(event, scene, input);
+        frontEnd.Handle(event, scene);
     }
     return true;
 }

@@ -13,6 +13,7 @@
 #include "shell/MapSizeSystem.h"
 #include "shell/UiController.h"
 #include "timers/TimeCountingSystem.h"
+#include "world/ActionButton.h"
 
 namespace brivell {
 void BuildController(BuildContext& c) {
@@ -59,6 +60,7 @@ void BuildActionButton(BuildContext& c) {
     back.object().tag = tags::ActionButton;
     back.object().Add<Button>();
     back.object().Add<Animator>().SetTrigger("down");
+    back.object().Add<ActionButton>();
     Image& icon = c.ui.Fill(&back.object(), "Icon", {26, 26, 96, 96}, {1, 1, 1, 1}, "icon_fight");
     icon.object().tag = tags::ActionIcon;
 }

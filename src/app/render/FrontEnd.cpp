@@ -13,6 +13,7 @@
 #include "platform/Animator.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "shell/GameIds.h"
 
 namespace brivell {
 namespace {
@@ -147,7 +148,7 @@ void FrontEnd::Collect(SceneObject& object) {
     }
     Listen(object);
     if (const auto* map = object.Get<TileMap>()) grounds_.push_back({map, object.position});
-    if (player_ == nullptr && object.tag == "Player") player_ = &object;
+    if (player_ == nullptr && object.tag == tags::Player) player_ = &object;
     if (const auto* sprite = object.Get<SpriteRenderer>();
         sprite != nullptr && !sprite->sprite.empty())
         worldSprites_.push_back({sprite, &object, worldSprites_.size()});

@@ -12,7 +12,6 @@
 
 #include "app/audio/AudioOut.h"
 #include "app/audio/SoundRequests.h"
-#include "app/render/ActionButtonMotion.h"
 #include "app/render/Camera.h"
 #include "app/render/GroundTexture.h"
 #include "app/render/HitTest.h"
@@ -26,7 +25,6 @@ namespace brivell {
 class Button;
 class Scene;
 class SceneObject;
-class SdlInput;
 class SpriteRenderer;
 class TileMap;
 
@@ -55,9 +53,9 @@ public:
     FrontEnd& operator=(const FrontEnd&) = delete;
 
     // Mouse and touch taps click buttons or walk the player to the tapped ground; Space, E and
-    // Enter press the action button while it is up. SDL gives mouse positions in canvas
-    // pixels, as the renderer has the canvas as its logical size.
-    void Handle(const SDL_Event& event, Scene& scene, SdlInput& input);
+    // Enter are the action key. SDL gives mouse positions in canvas pixels, as the renderer has
+    // the canvas as its logical size.
+    void Handle(const SDL_Event& event, Scene& scene);
     // Draws the frame and plays the sounds asked for since the last one; Present() shows it.
     void Draw(Scene& scene);
     void Present() { SDL_RenderPresent(renderer_); }
@@ -66,7 +64,6 @@ public:
 
     Uint32 windowId() const { return SDL_GetWindowID(window_); }
     const Camera& camera() const { return camera_; }
-    bool actionButtonRaised() const { return actionMotion_.raised(); }
     const LabelCache& labels() const { return *labels_; }
     const GroundTexture& ground() const { return *groundTexture_; }
 
@@ -92,9 +89,9 @@ private:
     void DrawButtonFrame(const Button& button, const SceneObject& object, const CanvasRect& area);
     const SDL_Rect* SpriteNamed(const std::string& name);
     void Fill(const CanvasRect& r, const Color& c);
-    void TapDown(float x, float y, Scene& scene, SdlInput& input);
+    void TapDown(float x, float y, Scene& scene);
     void TapUp(float x, float y, Scene& scene);
-    void PressActionButton(Scene& scene);
+    void PressActionKey(Scene& scene);
     const SceneObject* SunkActionButton() const;
 
     SDL_Window* window_ = nullptr;
@@ -130,7 +127,8 @@ private:
     Camera camera_;
     float frameSeconds_ = 0;
 
-    ActionButtonMotion actionMotion_;
+    // The action button slides out of its own rectangle: 0 sunk out of sight, 1 fully up.
+    float actionShown_ = 0;
     const Button* pressed_ = nullptr;  // compared only, never followed
     std::unordered_set<const Button*> warnedButtons_;
     std::unordered_set<std::string> warnedSprites_;

@@ -7,10 +7,11 @@
 
 #include "app/render/DrawValues.h"
 #include "app/render/FrontEnd.h"
-#include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "scene/PlayerControls.h"
+#include "shell/GameIds.h"
 
 namespace brivell {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 constexpr Color kButtonFrame{0.23f, 0.14f, 0.07f, 0.9f};
 constexpr Color kDimmed{0.1f, 0.08f, 0.06f, 0.5f};
 constexpr float kFrameWidth = 4;
+constexpr float kActionSlideSeconds = 0.15f;
 
 }  // namespace
 
@@ -25,17 +27,16 @@ void FrontEnd::DrawInterface(SceneObject& object, const CanvasRect& parent) {
     if (!object.activeSelf()) return;
     Listen(object);
     const CanvasRect area = AreaOf(object, parent);
-    if (object.tag == "actionbtn") return DrawActionButton(object, area);
+    if (object.tag == tags::ActionButton) return DrawActionButton(object, area);
     DrawWidgets(object, area);
 }
 
-// Rises out of its own rectangle and sinks back into it.
+// Rises out of its own rectangle and sinks back into it over a short time.
 void FrontEnd::DrawActionButton(SceneObject& object, CanvasRect area) {
     actionButton_ = &object;
-    Animator* animator = object.Get<Animator>();
-    if (animator == nullptr) return DrawWidgets(object, area);
-    actionMotion_.Update(*animator, frameSeconds_);
-    const float shown = actionMotion_.shown();
+    const float step = frameSeconds_ / kActionSlideSeconds;
+    actionShown_ = std::clamp(actionShown_ + (IsActionButtonUp(object) ? step : -step), 0.0f, 1.0f);
+    const float shown = actionShown_;
     if (shown <= 0) return;
     if (shown >= 1) return DrawWidgets(object, area);
     const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y),

@@ -1,0 +1,23 @@
+#pragma once
+
+// What a front end (the desktop window, the scenario runner, a phone or a browser build) calls in
+// the running game besides the buttons it draws: it turns input into these calls and leaves the
+// rules of walking and of the action button to the game.
+
+#include "platform/Values.h"
+
+namespace brivell {
+
+class Scene;
+class SceneObject;
+
+// The action key: presses the action button, which in a fight strikes. True when it clicked a
+// button, for the click's sound.
+bool PressAction(Scene& scene);
+// Whether the action button (the object tagged "actionbtn") is up. While it is down it is sunk
+// out of sight, and taps go through it to the ground.
+bool IsActionButtonUp(const SceneObject& actionButton);
+// A tap on the ground: the player walks to the spot, a point of the world.
+void WalkPlayerTo(Scene& scene, Vec3 spot);
+
+}  // namespace brivell
