@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps configure build run test bench install clean format format-check
+.PHONY: all deps configure build run test bench install clean format format-check fuzz kill-test
 
 all: build
 
@@ -38,3 +38,26 @@ install: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Fuzzing with clang's libFuzzer, address and undefined-behaviour sanitizers on: each target runs
+# FUZZ_SECONDS with FUZZ_JOBS processes; FUZZ_TARGETS picks some (content, prefs, ...).
+FUZZ_BUILD ?= build-fuzz-clang
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+FUZZ_TARGETS ?=
+# clang 14 cannot emit the function check into coroutines that libFuzzer also instruments.
+SANITIZE = -fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined \
+  -fno-omit-frame-pointer
+fuzz:
+	@scripts/install-fuzz-deps.sh
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVELL_FUZZ=ON \
+	  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$(SANITIZE) -fsanitize=fuzzer-no-link" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_all
+	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
+
+# The kill test, long: KILLS kills of a game that saves, drawn from KILL_SEED.
+KILLS ?= 10000
+KILL_SEED ?= 1
+kill-test: build
+	$(BUILD)/brivell_kill_test --kills $(KILLS) --seed $(KILL_SEED)

@@ -109,6 +109,26 @@ std::optional<PendingNotification> ParseLine(std::string_view line) {
                                std::move(*text)};
 }
 
+// Cut at a character boundary, so a cut text is still UTF-8.
+std::string CutToLength(std::string text) {
+    if (text.size() <= MaxTextLength) return text;
+    size_t end = MaxTextLength;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    text.resize(end);
+    return text;
+}
+
+// Within what ParseLine takes back, so that one odd request never makes the stored schedule
+// unreadable, which would lose every notification in it.
+PendingNotification Storable(PendingNotification n) {
+    n.fireUtcTicks = std::clamp<int64_t>(n.fireUtcTicks, 0, DateTime::MaxTicks);
+    n.importance = std::clamp(n.importance, MinImportance, MaxImportance);
+    n.title = CutToLength(std::move(n.title));
+    n.text = CutToLength(std::move(n.text));
+    return n;
+}
+
 }  // namespace
 
 std::string ScheduleText(const std::vector<PendingNotification>& pending) {
@@ -146,9 +166,11 @@ NotificationSchedule::NotificationSchedule(Prefs& prefs) : prefs_(prefs) {
     const std::string stored = prefs_.GetString(PrefsKey);
     std::optional<std::vector<PendingNotification>> read = ParseScheduleText(stored);
     if (!read) {
+        prefs_.SetString(UnreadableKey, stored);
         std::fprintf(stderr,
-                     "brivell: the stored notification schedule could not be read; "
-                     "no notification is pending\n");
+                     "brivell: the stored notification schedule could not be read; it is kept "
+                     "under \"%s\" and no notification is pending\n",
+                     std::string(UnreadableKey).c_str());
         return;
     }
     pending_ = std::move(*read);
@@ -157,7 +179,7 @@ NotificationSchedule::NotificationSchedule(Prefs& prefs) : prefs_(prefs) {
 void NotificationSchedule::Add(PendingNotification notification) {
     // Beyond the bound the oldest request gives way: the newest ones describe the game now.
     if (pending_.size() == MaxEntries) pending_.erase(pending_.begin());
-    pending_.push_back(std::move(notification));
+    pending_.push_back(Storable(std::move(notification)));
     Store();
 }
 
