@@ -8,8 +8,8 @@
 
 namespace brivell {
 
-// Integer parameters and triggers by name. The front end reads them to pick what to show and
-// consumes the triggers it acts on.
+// Integer parameters and triggers by name. The front end reads them to pick what to show; the
+// state machine that a trigger moves (the action button's) consumes it.
 class Animator : public ComponentOf<Animator> {
 public:
     void SetInteger(std::string_view name, int value);
