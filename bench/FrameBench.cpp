@@ -39,11 +39,11 @@ struct BenchScene {
     SceneObject* player = nullptr;
 
     explicit BenchScene(int objects) {
-        player = &scene.Create("player", "Player");
+        player = &scene.Create("player");
         player->Add<Collider2D>();
         SceneObject& canvas = scene.Create("canvas");
         for (int i = 0; i < objects; ++i) {
-            SceneObject& zone = scene.Create("zone", "creature");
+            SceneObject& zone = scene.Create("zone");
             zone.position = {static_cast<float>(i % 20) * 3, static_cast<float>(i / 20) * 3, 0};
             auto& area = zone.Add<Collider2D>();
             area.isTrigger = true;

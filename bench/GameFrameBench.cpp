@@ -7,17 +7,21 @@
 #include "platform/Headless.h"
 #include "player/PlayerStats.h"
 #include "scene/MakeGame.h"
+#include "shell/GameIds.h"
+#include "shell/Lookups.h"
 
 namespace brivell {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+// The earthworm, the default world's first creature, by its content tag.
+constexpr std::string_view kEarthworm = "dzdzownica";
 
 struct Game {
     HeadlessPlatform device;
     std::unique_ptr<Scene> scene = MakeGame(device.platform(), BRIVELL_SOURCE_CONTENT);
-    SceneObject& player = *scene->FindWithTag("Player");
-    Fight& fight = *scene->FindWithTag("enymieBattle")->Get<Fight>();
+    SceneObject& player = FindPlayerObject(*scene);
+    Fight& fight = FindFight(*scene);
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
@@ -40,9 +44,9 @@ BENCHMARK(BM_LogicFrameWalking);
 void BM_LogicFrameFighting(benchmark::State& state) {
     Game game;
     // Into the first earthworm's zone, and a fight that neither side can end.
-    game.player.position = game.scene->FindWithTag("dzdzownica")->position;
+    game.player.position = game.scene->FindWithTag(kEarthworm)->position;
     game.Frames(3);
-    game.scene->FindWithTag("actionbtn")->Get<Button>()->Click();
+    game.scene->FindWithTag(tags::ActionButton)->Get<Button>()->Click();
     game.Frames(1);
     auto& stats = *game.player.Get<PlayerStats>();
     stats.HP = stats.maxHP = 1e9f;

@@ -1,6 +1,7 @@
 #include "items/EqSystem.h"
 
 #include <algorithm>
+#include <array>
 
 #include "items/InventoryEntry.h"
 #include "items/itemParameters.h"
@@ -140,23 +141,12 @@ std::string* EqSystem::FirstEmptyEntry() {
     return found == eqIds.end() ? nullptr : &*found;
 }
 
+// A rarity the game does not know shows as common.
 const Color& EqSystem::StarColor(int rareId) const {
-    switch (rareId) {
-        case 1:
-            return FineColor;
-        case 2:
-            return RareColor;
-        case 3:
-            return EpicColor;
-        case 4:
-            return LegendaryColor;
-        case 5:
-            return UltimateColor;
-        case 6:
-            return MythicColor;
-        default:
-            return commonColor;
-    }
+    const std::array<const Color*, kRarities> colors{&commonColor, &FineColor,      &RareColor,
+                                                     &EpicColor,   &LegendaryColor, &UltimateColor,
+                                                     &MythicColor};
+    return rareId >= 0 && rareId < kRarities ? *colors[rareId] : commonColor;
 }
 
 void EqSystem::RaiseProgress(int itemId) {

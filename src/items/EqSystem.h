@@ -17,17 +17,17 @@ class SceneObject;
 class TextLabel;
 class itemParameters;
 
-// The inventory: 47 places, 0 to 6 worn (their items' statistics count), 7 to 46 carried.
-// Its whole content is eqIds, one entry "place|item id" per occupied place; everything on
+// The inventory: kInventoryPlaces places, 0 to 6 worn (their items' statistics count), 7 to 46
+// carried. Its whole content is eqIds, one entry "place|item id" per occupied place; everything on
 // screen is redrawn from it.
 class EqSystem : public ComponentOf<EqSystem> {
 public:
     static constexpr int PlaceCount = kInventoryPlaces;
     static constexpr int LastEquipmentPlace = kWornPlaces - 1;
 
-    std::vector<Image*> eqItems;      // 47; places 0 to 6 are the equiped images
+    std::vector<Image*> eqItems;      // by place; places 0 to 6 are the equiped images
     std::vector<SceneObject*> items;  // item prototypes: itemParameters and the icon image
-    std::vector<std::string> eqIds;   // 47 inventory entries, empty where free
+    std::vector<std::string> eqIds;   // kInventoryPlaces entries, empty where free
     std::string emptyImg;             // sprite of a free bag place
     std::vector<std::string> outputId;
     SceneObject* details = nullptr;
@@ -35,15 +35,15 @@ public:
     TextLabel* detailItem = nullptr;
     TextLabel* detailItemName = nullptr;
     std::string positionDetail;             // the selected place as decimal text
-    std::vector<Image*> equiped;            // 7
-    std::vector<std::string> equipedEmpty;  // 7 sprites of the free equipment places
+    std::vector<Image*> equiped;            // kWornPlaces
+    std::vector<std::string> equipedEmpty;  // sprites of the free equipment places
     SceneObject* itemDropped = nullptr;
     SceneObject* slotUsed = nullptr;
     bool isLimitedEq = false;  // true while a fight runs
     std::vector<SceneObject*> ButtonsToLimit;
     TextLabel* useBtnText = nullptr;
     SceneObject* AlfaTesterBadge = nullptr;
-    std::vector<Image*> rareStarObject;  // 47
+    std::vector<Image*> rareStarObject;  // by place
     Color commonColor;
     Color FineColor;
     Color RareColor;

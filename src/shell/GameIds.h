@@ -47,8 +47,8 @@ inline constexpr int kBossId = 50;  // enyId
 inline constexpr int kBossPerson = 10;
 inline constexpr int kAfterBossMission = 95;  // that person's entry once the boss has fallen
 
-// Mission progress counters with a fixed writer; every other counter is raised by whatever
-// creature, item, zone or shop entry names it in the content.
+// Mission progress counters the code names. The others are raised by whatever creature, item,
+// zone or shop entry names them in the content.
 namespace counters {
 inline constexpr int ShopVisits = 7;      // a shop's action used, once per stay in its zone
 inline constexpr int Level = 9;           // the player's level, rewritten every frame
@@ -56,6 +56,16 @@ inline constexpr int ShrinePrayers = 14;  // the one deed that counts again on e
 inline constexpr int Coins = 16;          // the player's coins, truncated, rewritten every frame
 inline constexpr int KindsDone = 62;      // scratch: how many kinds of deed are done at least once
 }  // namespace counters
+
+// The main panels, by the number their buttons open them with.
+inline constexpr int kMainPanels = 5;
+namespace panels {
+inline constexpr int Profile = 0;
+inline constexpr int Bag = 1;
+inline constexpr int Journey = 2;
+inline constexpr int Online = 3;
+inline constexpr int Settings = 4;
+}  // namespace panels
 
 // Daily counters that every victory raises by its amount, whatever the creature.
 namespace daily {

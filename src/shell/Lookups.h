@@ -17,19 +17,20 @@ class TimeCountingSystem;
 class TranslationSystem;
 class UiController;
 
-// The object tagged "controller": settings, timed states, missions, texts and the interface.
+// The controller object (tags::Controller): settings, timed states, missions, texts and the
+// interface.
 SceneObject& FindController(const Scene& scene);
 SettingsSystem& FindSettings(const Scene& scene);
 TimeCountingSystem& FindTimers(const Scene& scene);
 MissionSystem& FindMissions(const Scene& scene);
 TranslationSystem& FindTexts(const Scene& scene);
 UiController& FindUi(const Scene& scene);
-// The statistics on the object tagged "Player"; its object's position is the player's place.
+// The statistics on the player object (tags::Player); its object's position is the player's place.
 PlayerStats& FindPlayer(const Scene& scene);
 SceneObject& FindPlayerObject(const Scene& scene);
 // The inventory panel's EqSystem, as the interface holds it.
 EqSystem& FindInventory(const Scene& scene);
-// The fight object ("enymieBattle").
+// The fight on the fight object (tags::FightObject).
 Fight& FindFight(const Scene& scene);
 // The map, as the settings hold it.
 MapSizeSystem& FindMap(const Scene& scene);

@@ -25,7 +25,7 @@ void UiController::NotificationsUnderstandable() {
 }
 
 void UiController::OpenClose(int loc) {
-    const std::array<SceneObject*, 5> panels = MainPanels();
+    const std::array<SceneObject*, kMainPanels> panels = MainPanels();
     if (loc < 0 || loc >= static_cast<int>(panels.size())) return;
     SceneObject* chosen = panels[loc];
     if (chosen->activeSelf()) {
@@ -52,7 +52,7 @@ void UiController::Back() {
         panel->SetActive(false);
 }
 
-std::array<SceneObject*, 5> UiController::MainPanels() const {
+std::array<SceneObject*, kMainPanels> UiController::MainPanels() const {
     return {Profil, Ekwipunek, Podroz, Online, Ustawienia};
 }
 

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "shell/GameIds.h"
 
 namespace brivell {
 
 class SceneObject;
 
-// The five main panels, at most one of them open; the back key closes pop-ups or asks whether
+// The main panels, at most one of them open; the back key closes pop-ups or asks whether
 // to quit; the one-time notice about notifications.
 class UiController : public ComponentOf<UiController> {
 public:
@@ -24,13 +25,13 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
-    // Toggles main panel `loc` (0 profile ... 4 settings) and closes the other main panels.
+    // Toggles main panel `loc` (a panels:: id) and closes the other main panels.
     void OpenClose(int loc);
     void NotificationsUnderstandable();
 
 private:
     void Back();
-    std::array<SceneObject*, 5> MainPanels() const;
+    std::array<SceneObject*, kMainPanels> MainPanels() const;
 };
 
 }  // namespace brivell

@@ -19,7 +19,7 @@ struct TimerNotification;
 // wait, energy rest), the current land and the day markers of the daily mission. Each state is a
 // start and an end date-time and a flag saying its end has been dealt with; the frame tick
 // compares the ends with the clock, so a state that ended while the game was closed ends on the
-// first frame. On the controller object (tag "controller").
+// first frame. On the controller object.
 class TimeCountingSystem : public ComponentOf<TimeCountingSystem> {
 public:
     DateTime DP_podroz;
