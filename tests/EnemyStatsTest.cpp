@@ -11,6 +11,14 @@
 namespace brivell {
 namespace {
 
+// Texts in the fixture read "p<text id>=" in Polish, "t<text id>=" in English.
+std::string Polish(int textId) {
+    return "p" + NumberText(textId) + "=";
+}
+std::string English(int textId) {
+    return "t" + NumberText(textId) + "=";
+}
+
 class EnemyStatsTest : public test::CombatFixture {
 protected:
     // A creature made after the scene began; it rolls before its first frame.
@@ -153,9 +161,22 @@ TEST_F(EnemyStatsTest, RewardListNumbersDropsThenExperienceAndCoins) {
         std::vector<int> held;
     };
     const std::vector<Case> cases{
-        {{100, 0, 100}, {1, 0.5f, 0}, 1, "1. en5\n2. en7\n3. t43=12.5\n4. t44=3", {5, 7}},
-        {{0, 100}, {0.5f, 0.5f}, 0, "1. pl6\n2. p43=12.5\n3. p44=3", {6}},
-        {{}, {}, 1, "1. t43=12.5\n2. t44=3", {}},
+        {{100, 0, 100},
+         {1, 0.5f, 0},
+         1,
+         "1. en5\n2. en7\n3. " + English(texts::Experience) + "12.5\n4. " + English(texts::Coins) +
+             "3",
+         {5, 7}},
+        {{0, 100},
+         {0.5f, 0.5f},
+         0,
+         "1. pl6\n2. " + Polish(texts::Experience) + "12.5\n3. " + Polish(texts::Coins) + "3",
+         {6}},
+        {{},
+         {},
+         1,
+         "1. " + English(texts::Experience) + "12.5\n2. " + English(texts::Coins) + "3",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
@@ -192,19 +213,22 @@ TEST_F(EnemyStatsTest, VictoryCountsMissionAndDailyProgressAndPaysRoundedAmounts
         bool givesProgress;
         int expectedKills;
     };
+    // Counters of this kind of creature, as its content would name them.
+    constexpr int KillCounter = 18;
+    constexpr int DailyKillCounter = 7;
     for (const Case& c : {Case{true, 4}, Case{false, 3}}) {
         SCOPED_TRACE(c.givesProgress);
-        missions.progress[18] = 3;
-        missions.missionDayliProgress = std::vector<float>(27, 0);
-        missions.missionDayliProgress[0] = 5;
-        missions.missionDayliProgress[1] = 2;
-        missions.missionDayliProgress[7] = 1;
+        missions.progress[KillCounter] = 3;
+        missions.missionDayliProgress = std::vector<float>(kDailyMissions, 0);
+        missions.missionDayliProgress[daily::Experience] = 5;
+        missions.missionDayliProgress[daily::Coins] = 2;
+        missions.missionDayliProgress[DailyKillCounter] = 1;
         player.currentXP = 1;
         player.coins = 4;
         enymieStats& stats = Creature();
         stats.isGivingProgress = c.givesProgress;
-        stats.progressId = 18;
-        stats.dailyProgressId = 7;
+        stats.progressId = KillCounter;
+        stats.dailyProgressId = DailyKillCounter;
         stats.xpRewardMin = 10;
         stats.xpRewardMax = 11;
         stats.coinRewardMin = 1;
@@ -213,10 +237,10 @@ TEST_F(EnemyStatsTest, VictoryCountsMissionAndDailyProgressAndPaysRoundedAmounts
         device.random.Push({0.333f, 0.125f});  // 10.333 and 1.125 before rounding
         stats.Reward();
 
-        EXPECT_EQ(missions.progress[18], c.expectedKills);
-        EXPECT_EQ(missions.missionDayliProgress[7], 2);
-        EXPECT_FLOAT_EQ(missions.missionDayliProgress[0], 5 + 10.33f);
-        EXPECT_FLOAT_EQ(missions.missionDayliProgress[1], 2 + 1.12f);
+        EXPECT_EQ(missions.progress[KillCounter], c.expectedKills);
+        EXPECT_EQ(missions.missionDayliProgress[DailyKillCounter], 2);
+        EXPECT_FLOAT_EQ(missions.missionDayliProgress[daily::Experience], 5 + 10.33f);
+        EXPECT_FLOAT_EQ(missions.missionDayliProgress[daily::Coins], 2 + 1.12f);
         EXPECT_FLOAT_EQ(player.currentXP, 1 + 10.33f);
         EXPECT_FLOAT_EQ(player.coins, 4 + 1.12f);
         scene.RunFrame(0.01f);
@@ -224,9 +248,9 @@ TEST_F(EnemyStatsTest, VictoryCountsMissionAndDailyProgressAndPaysRoundedAmounts
 }
 
 TEST_F(EnemyStatsTest, OnlyTheBossOpensWhatFollowsIt) {
-    for (int kind : {50, 49}) {
+    for (int kind : {kBossId, kBossId - 1}) {
         SCOPED_TRACE(kind);
-        missions.missionsProgress[10] = 7;
+        missions.missionsProgress[kBossPerson] = 7;
         SceneObject& gate = scene.Create("afterBoss");
         gate.SetActive(false);
         enymieStats& stats = Creature();
@@ -234,22 +258,23 @@ TEST_F(EnemyStatsTest, OnlyTheBossOpensWhatFollowsIt) {
         stats.toShowAfterBoss = {&gate};
         scene.RunFrame(0.01f);
         stats.Reward();
-        EXPECT_EQ(gate.activeSelf(), kind == 50);
-        EXPECT_EQ(missions.missionsProgress[10], kind == 50 ? 95 : 7);
+        EXPECT_EQ(gate.activeSelf(), kind == kBossId);
+        EXPECT_EQ(missions.missionsProgress[kBossPerson], kind == kBossId ? kAfterBossMission : 7);
     }
 }
 
 TEST_F(EnemyStatsTest, FullBagNamesTheDropButKeepsNothing) {
     Prototype(1);
-    for (int place = 7; place < EqSystem::PlaceCount; ++place)
-        eq.eqIds[place - 7] = NumberText(place) + "|1";
+    for (int place = kWornPlaces; place < kInventoryPlaces; ++place)
+        eq.eqIds[place - kWornPlaces] = NumberText(place) + "|1";
     eq.UpdateItems();
     enymieStats& stats = Creature();
     scene.RunFrame(0.01f);
     GiveDrops(stats, {100});
     device.random.Push({0.5f, 0, 0});
     stats.Reward();
-    EXPECT_EQ(List(), "1. en5\n2. t43=10\n3. t44=2");
+    EXPECT_EQ(List(),
+              "1. en5\n2. " + English(texts::Experience) + "10\n3. " + English(texts::Coins) + "2");
     EXPECT_FALSE(Holds(5));
     EXPECT_TRUE(eq.itemDropped->activeSelf());
     EXPECT_EQ(mapSize.knownItems[5], 1);

@@ -35,11 +35,11 @@ TEST_P(ItemGainTest, GoesToTheLowestFreeBagPlace) {
     EXPECT_FALSE(eq.itemDropped->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, ItemGainTest,
-                         testing::Values(GainCase{"EmptyBag", {}, 7},
-                                         GainCase{"TwoGaps", {9, 20}, 9},
-                                         GainCase{"OnlyTheLast", {46}, 46}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Places, ItemGainTest,
+    testing::Values(GainCase{"EmptyBag", {}, kWornPlaces}, GainCase{"TwoGaps", {9, 20}, 9},
+                    GainCase{"OnlyTheLast", {kInventoryPlaces - 1}, kInventoryPlaces - 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EqSystemTest, GainTakesTheFirstFreeStringWhateverItsPosition) {
     eq.eqIds[0] = "7|1";
@@ -50,10 +50,13 @@ TEST_F(EqSystemTest, GainTakesTheFirstFreeStringWhateverItsPosition) {
     EXPECT_EQ(eq.eqIds[1], "9|5");
 }
 
+// The counter that the herbs of these tests raise, as their content would name it.
+constexpr int HerbCounter = 5;
+
 TEST_F(EqSystemTest, GainIntoAFullBagLosesTheItemButMarksItKnown) {
     itemParameters& herb = Prototype(5);
     herb.isGivingProgress = true;
-    herb.ProgressId = 4;
+    herb.ProgressId = HerbCounter;
     FillBag();
     const std::vector<std::string> before = eq.eqIds;
 
@@ -61,29 +64,29 @@ TEST_F(EqSystemTest, GainIntoAFullBagLosesTheItemButMarksItKnown) {
 
     EXPECT_TRUE(eq.itemDropped->activeSelf());
     EXPECT_EQ(eq.eqIds, before);
-    EXPECT_EQ(missions.progress[4], 0);
+    EXPECT_EQ(missions.progress[HerbCounter], 0);
     EXPECT_EQ(mapSize.knownItems[5], 1);
 }
 
 TEST_F(EqSystemTest, ItemsThatGiveProgressCountWhenGainedAndWhenHeld) {
     itemParameters& herb = Prototype(5);
     herb.isGivingProgress = true;
-    herb.ProgressId = 4;
+    herb.ProgressId = HerbCounter;
     itemParameters& ring = Prototype(6, true, 5);
     ring.isGivingProgress = true;
-    ring.ProgressId = 4;
-    Prototype(7).ProgressId = 4;  // gives no progress
+    ring.ProgressId = HerbCounter;
+    Prototype(7).ProgressId = HerbCounter;  // gives no progress
 
     for (int i = 0; i < 3; ++i)
         eq.AddItem(5);
     eq.AddItem(7);
-    EXPECT_EQ(missions.progress[4], 3);
+    EXPECT_EQ(missions.progress[HerbCounter], 3);
 
     // A mission start zeroes the counters, then counts what is held, worn or carried.
-    missions.progress[4] = 0;
+    missions.progress[HerbCounter] = 0;
     Hold(5, 6);
     eq.MissionChecker();
-    EXPECT_EQ(missions.progress[4], 4);
+    EXPECT_EQ(missions.progress[HerbCounter], 4);
 }
 
 TEST_F(EqSystemTest, TheBagIsFullOnlyWhenEveryBagPlaceIsTaken) {
@@ -112,17 +115,17 @@ TEST_F(EqSystemTest, RedrawShowsWornPlacesItemsAndRarityStars) {
     }
     EXPECT_EQ(eq.equiped[2]->sprite, Icon(20));
     EXPECT_EQ(eq.equiped[2]->color, (Color{1, 1, 1, 1}));
-    EXPECT_EQ(eq.equiped[3]->sprite, "worn3");
+    EXPECT_EQ(eq.equiped[3]->sprite, eq.equipedEmpty[3]);
     EXPECT_EQ(eq.equiped[3]->color, (Color{1, 1, 1, 0.5f}));
-    EXPECT_EQ(eq.eqItems[15]->sprite, "empty");
+    EXPECT_EQ(eq.eqItems[15]->sprite, eq.emptyImg);
     EXPECT_EQ(eq.rareStarObject[15]->color, eq.commonColor);
 
     // A place given up shows its empty look again.
     eq.eqIds.assign(EqSystem::PlaceCount, "");
     eq.UpdateItems();
-    EXPECT_EQ(eq.eqItems[7]->sprite, "empty");
+    EXPECT_EQ(eq.eqItems[7]->sprite, eq.emptyImg);
     EXPECT_EQ(eq.rareStarObject[8]->color, eq.commonColor);
-    EXPECT_EQ(eq.equiped[2]->sprite, "worn2");
+    EXPECT_EQ(eq.equiped[2]->sprite, eq.equipedEmpty[2]);
 }
 
 // Moving: the first press enters moving mode, the next tap chooses the target.
@@ -159,7 +162,7 @@ TEST_P(ItemMoveTest, TapAfterTheMoveButton) {
     EXPECT_EQ(IdAt(3), c.at3);
     EXPECT_EQ(eq.isMoving, c.stillMoving);
     EXPECT_EQ(eq.WhileMovingPanel->activeSelf(), c.stillMoving);
-    EXPECT_EQ(eq.eqItems[12]->sprite, c.at12.empty() ? "empty" : "icon" + c.at12);
+    EXPECT_EQ(eq.eqItems[12]->sprite, c.at12.empty() ? eq.emptyImg : "icon" + c.at12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,7 +225,7 @@ TEST_P(ItemTrashTest, PaysTheSaleValueOfACarriedItem) {
     EXPECT_EQ(player.coins, c.coinsAfter);
     EXPECT_EQ(Statistics(), before);
     EXPECT_EQ(EntryCount(), 0);
-    EXPECT_EQ(eq.eqItems[20]->sprite, "empty");
+    EXPECT_EQ(eq.eqItems[20]->sprite, eq.emptyImg);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -252,7 +255,7 @@ TEST_F(EqSystemTest, ThrowingAWornItemAwayTakesBackEverythingItGave) {
     EXPECT_EQ(Statistics(), before);
     EXPECT_EQ(player.coins, amulet.SaleValue());
     EXPECT_EQ(EntryCount(), 0);
-    EXPECT_EQ(eq.equiped[6]->sprite, "worn6");
+    EXPECT_EQ(eq.equiped[6]->sprite, eq.equipedEmpty[6]);
 }
 
 TEST_F(EqSystemTest, NothingSelectedMeansNothingIsThrownAwayOrUsed) {

@@ -15,6 +15,16 @@ namespace {
 constexpr float Miss = 1;
 constexpr float FirstSound = 0;
 
+// The fixture's English texts: text n reads "t<n>=".
+std::string Said(int textId) {
+    return "t" + NumberText(textId) + "=";
+}
+
+// A blow's line in the history, without the blank line that follows each entry.
+std::string Blow(int captionId, const std::string& magic, const std::string& physical) {
+    return Said(captionId) + magic + Said(texts::PhysicalPart) + physical + Said(texts::BlowEnd);
+}
+
 class FightTest : public test::CombatFixture {
 protected:
     Vec3 FightPlace() const { return fight.playerPlaceById[1]->position; }
@@ -84,7 +94,7 @@ TEST_P(FirstStrikeTest, PlayerStrikesFirstOnlyAboveOneHalf) {
     fight.StartFight();
     CreatureTurn();
     EXPECT_EQ(ButtonsOn(), GetParam().playerFirst);
-    EXPECT_EQ(StartsWith(History(), "t20=0t15=1t16="), !GetParam().playerFirst);
+    EXPECT_EQ(StartsWith(History(), Blow(texts::EnemyBlow, "0", "1")), !GetParam().playerFirst);
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, FirstStrikeTest,
@@ -175,72 +185,96 @@ TEST_P(PlayerBlowTest, MagicAndPhysicalPartsAgainstBarrierAndArmour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Blows, PlayerBlowTest,
-    testing::Values(
-        PlayerBlowCase{
-            "Normal", 0, 0, 0, {Miss, Miss, Miss, 0}, 50, 47, "t14=3t15=0t16=\n\n", false, 0},
-        PlayerBlowCase{
-            "Critical", 0, 0, 50, {Miss, Miss, 0.5f, 0}, 50, 44, "t17=6t15=0t16=\n\n", false, 1},
-        PlayerBlowCase{"CriticalAtNoChanceOnlyOnZero",
-                       0,
-                       0,
-                       0,
-                       {Miss, Miss, 0, 0},
-                       50,
-                       44,
-                       "t17=6t15=0t16=\n\n",
-                       false,
-                       1},
-        PlayerBlowCase{"HealthRoundsHalvesToEven",
-                       0,
-                       0,
-                       0,
-                       {Miss, Miss, Miss, 0},
-                       50.125f,
-                       47.12f,
-                       "t14=3t15=0t16=\n\n",
-                       false,
-                       0},
-        PlayerBlowCase{"PiercingRuneHalvesArmourAndBarrier",
-                       4,
-                       0,
-                       0,
-                       {Miss, Miss, Miss, 0},
-                       50,
-                       42,
-                       "t14=4t15=4t16=\n\n",
-                       true,
-                       0},
-        PlayerBlowCase{"PiercingRuneCritical",
-                       4,
-                       0,
-                       100,
-                       {Miss, Miss, Miss, 0},
-                       50,
-                       34,
-                       "t17=8t15=8t16=\n\n",
-                       true,
-                       1},
-        PlayerBlowCase{"DodgedAtFullChanceKeepsThePiercingRune",
-                       4,
-                       100,
-                       0,
-                       {Miss},
-                       50,
-                       50,
-                       "t18=\n\n",
-                       false,
-                       0},
-        PlayerBlowCase{"DodgedAtNoChanceOnlyOnZero", 0, 0, 0, {0}, 50, 50, "t18=\n\n", false, 0},
-        PlayerBlowCase{"LandsJustAboveZero",
-                       0,
-                       0,
-                       0,
-                       {1e-6f, Miss, Miss, 0},
-                       50,
-                       47,
-                       "t14=3t15=0t16=\n\n",
-                       false,
-                       0}),
+    testing::Values(PlayerBlowCase{"Normal",
+                                   0,
+                                   0,
+                                   0,
+                                   {Miss, Miss, Miss, 0},
+                                   50,
+                                   47,
+                                   Blow(texts::YourBlow, "3", "0") + "\n\n",
+                                   false,
+                                   0},
+                    PlayerBlowCase{"Critical",
+                                   0,
+                                   0,
+                                   50,
+                                   {Miss, Miss, 0.5f, 0},
+                                   50,
+                                   44,
+                                   Blow(texts::YourCriticalBlow, "6", "0") + "\n\n",
+                                   false,
+                                   1},
+                    PlayerBlowCase{"CriticalAtNoChanceOnlyOnZero",
+                                   0,
+                                   0,
+                                   0,
+                                   {Miss, Miss, 0, 0},
+                                   50,
+                                   44,
+                                   Blow(texts::YourCriticalBlow, "6", "0") + "\n\n",
+                                   false,
+                                   1},
+                    PlayerBlowCase{"HealthRoundsHalvesToEven",
+                                   0,
+                                   0,
+                                   0,
+                                   {Miss, Miss, Miss, 0},
+                                   50.125f,
+                                   47.12f,
+                                   Blow(texts::YourBlow, "3", "0") + "\n\n",
+                                   false,
+                                   0},
+                    PlayerBlowCase{"PiercingRuneHalvesArmourAndBarrier",
+                                   4,
+                                   0,
+                                   0,
+                                   {Miss, Miss, Miss, 0},
+                                   50,
+                                   42,
+                                   Blow(texts::YourBlow, "4", "4") + "\n\n",
+                                   true,
+                                   0},
+                    PlayerBlowCase{"PiercingRuneCritical",
+                                   4,
+                                   0,
+                                   100,
+                                   {Miss, Miss, Miss, 0},
+                                   50,
+                                   34,
+                                   Blow(texts::YourCriticalBlow, "8", "8") + "\n\n",
+                                   true,
+                                   1},
+                    PlayerBlowCase{"DodgedAtFullChanceKeepsThePiercingRune",
+                                   4,
+                                   100,
+                                   0,
+                                   {Miss},
+                                   50,
+                                   50,
+                                   Said(texts::EnemyDodged) + "\n\n",
+                                   false,
+                                   0},
+                    PlayerBlowCase{"DodgedAtNoChanceOnlyOnZero",
+                                   0,
+                                   0,
+                                   0,
+                                   {0},
+                                   50,
+                                   50,
+                                   Said(texts::EnemyDodged) + "\n\n",
+                                   false,
+                                   0},
+                    PlayerBlowCase{"LandsJustAboveZero",
+                                   0,
+                                   0,
+                                   0,
+                                   {1e-6f, Miss, Miss, 0},
+                                   50,
+                                   47,
+                                   Blow(texts::YourBlow, "3", "0") + "\n\n",
+                                   false,
+                                   0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FightTest, PiercingRuneServesOneBlowOnly) {
@@ -297,81 +331,87 @@ TEST_P(CreatureBlowTest, BlowAndTheRunesThatAnswerIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Blows, CreatureBlowTest,
-    testing::Values(
-        CreatureBlowCase{"Normal",
-                         0,
-                         {.ad = 2, .md = 1.5f},
-                         {},
-                         {Miss, Miss, 0},
-                         96.5f,
-                         "t20=1.5t15=2t16=\n\n",
-                         false,
-                         "hit0"},
-        CreatureBlowCase{"CriticalDoublesBothParts",
-                         0,
-                         {.ad = 2, .md = 1.5f, .crit = 100},
-                         {},
-                         {Miss, Miss, 0.6f},
-                         93,
-                         "t21=3t15=4t16=\n\n",
-                         false,
-                         "hit1"},
-        CreatureBlowCase{"ArmourAndBarrierNeverHeal",
-                         0,
-                         {.ad = 2, .md = 1},
-                         {.armor = 5, .barrier = 5},
-                         {Miss, Miss, 0},
-                         100,
-                         "t20=0t15=0t16=\n\n",
-                         false,
-                         "hit0"},
-        CreatureBlowCase{
-            "DodgedAtNoChanceOnlyOnZero", 0, {.ad = 2}, {}, {0}, 100, "t22=\n\n", false, "block"},
-        CreatureBlowCase{"LifeStealRuneGivesBackAFifth",
-                         6,
-                         {.ad = 5, .md = 5},
-                         {},
-                         {Miss, Miss, 0},
-                         92,
-                         "t20=5t15=5t16=\n\n",
-                         false,
-                         "hit0"},
-        CreatureBlowCase{"LifeStealRuneCriticalGivesBackAFifthOfANormalBlow",
-                         6,
-                         {.ad = 5, .md = 5, .crit = 100},
-                         {},
-                         {Miss, Miss, 0},
-                         82,
-                         "t21=10t15=10t16=\n\n",
-                         false,
-                         "hit0"},
-        CreatureBlowCase{"LifeStealRuneDodgedGivesNothing",
-                         6,
-                         {.ad = 5, .md = 5},
-                         {.dodge = 100},
-                         {Miss},
-                         100,
-                         "t22=\n\n",
-                         false,
-                         "block"},
-        CreatureBlowCase{"HealOnceRuneGivesBackTwice",
-                         2,
-                         {.ad = 6, .md = 4},
-                         {},
-                         {Miss, Miss, 0},
-                         110,
-                         "t20=4t15=6t16=\n\n",
-                         true,
-                         "hit0"},
-        CreatureBlowCase{"HealOnceRuneCriticalLeavesHealthAsItWas",
-                         2,
-                         {.ad = 6, .md = 4, .crit = 100},
-                         {},
-                         {Miss, Miss, 0},
-                         100,
-                         "t21=8t15=12t16=\n\n",
-                         true,
-                         "hit0"}),
+    testing::Values(CreatureBlowCase{"Normal",
+                                     0,
+                                     {.ad = 2, .md = 1.5f},
+                                     {},
+                                     {Miss, Miss, 0},
+                                     96.5f,
+                                     Blow(texts::EnemyBlow, "1.5", "2") + "\n\n",
+                                     false,
+                                     "hit0"},
+                    CreatureBlowCase{"CriticalDoublesBothParts",
+                                     0,
+                                     {.ad = 2, .md = 1.5f, .crit = 100},
+                                     {},
+                                     {Miss, Miss, 0.6f},
+                                     93,
+                                     Blow(texts::EnemyCriticalBlow, "3", "4") + "\n\n",
+                                     false,
+                                     "hit1"},
+                    CreatureBlowCase{"ArmourAndBarrierNeverHeal",
+                                     0,
+                                     {.ad = 2, .md = 1},
+                                     {.armor = 5, .barrier = 5},
+                                     {Miss, Miss, 0},
+                                     100,
+                                     Blow(texts::EnemyBlow, "0", "0") + "\n\n",
+                                     false,
+                                     "hit0"},
+                    CreatureBlowCase{"DodgedAtNoChanceOnlyOnZero",
+                                     0,
+                                     {.ad = 2},
+                                     {},
+                                     {0},
+                                     100,
+                                     Said(texts::YouDodge) + "\n\n",
+                                     false,
+                                     "block"},
+                    CreatureBlowCase{"LifeStealRuneGivesBackAFifth",
+                                     6,
+                                     {.ad = 5, .md = 5},
+                                     {},
+                                     {Miss, Miss, 0},
+                                     92,
+                                     Blow(texts::EnemyBlow, "5", "5") + "\n\n",
+                                     false,
+                                     "hit0"},
+                    CreatureBlowCase{"LifeStealRuneCriticalGivesBackAFifthOfANormalBlow",
+                                     6,
+                                     {.ad = 5, .md = 5, .crit = 100},
+                                     {},
+                                     {Miss, Miss, 0},
+                                     82,
+                                     Blow(texts::EnemyCriticalBlow, "10", "10") + "\n\n",
+                                     false,
+                                     "hit0"},
+                    CreatureBlowCase{"LifeStealRuneDodgedGivesNothing",
+                                     6,
+                                     {.ad = 5, .md = 5},
+                                     {.dodge = 100},
+                                     {Miss},
+                                     100,
+                                     Said(texts::YouDodge) + "\n\n",
+                                     false,
+                                     "block"},
+                    CreatureBlowCase{"HealOnceRuneGivesBackTwice",
+                                     2,
+                                     {.ad = 6, .md = 4},
+                                     {},
+                                     {Miss, Miss, 0},
+                                     110,
+                                     Blow(texts::EnemyBlow, "4", "6") + "\n\n",
+                                     true,
+                                     "hit0"},
+                    CreatureBlowCase{"HealOnceRuneCriticalLeavesHealthAsItWas",
+                                     2,
+                                     {.ad = 6, .md = 4, .crit = 100},
+                                     {},
+                                     {Miss, Miss, 0},
+                                     100,
+                                     Blow(texts::EnemyCriticalBlow, "8", "12") + "\n\n",
+                                     true,
+                                     "hit0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 enum class Outcome { LongWait, ShortWait, Rescued, RescueFailed };
@@ -427,7 +467,8 @@ TEST_P(DefeatTest, LethalBlowAndTheSecondChanceRune) {
         case Outcome::RescueFailed:
             EXPECT_EQ(player.HP, 20);
             EXPECT_TRUE(fight.isInFight);
-            EXPECT_TRUE(StartsWith(History(), "t19=\n\nt20=0t15=50t16=\n\n"));
+            EXPECT_TRUE(StartsWith(History(), Said(texts::EscapeFailed) + "\n\n" +
+                                                  Blow(texts::EnemyBlow, "0", "50") + "\n\n"));
             break;
     }
     EXPECT_EQ(fight.isRuneActive, c.outcome == Outcome::RescueFailed);
@@ -474,7 +515,8 @@ TEST_F(FightTest, BlowToExactlyNoHealthWinsReturnsThePlayerAndPays) {
     EXPECT_TRUE(fight.rewards->activeSelf());
     EXPECT_FALSE(fightUi.activeSelf());
     EXPECT_EQ(playerObject.position, WorldSpot);
-    EXPECT_EQ(fight.rewardList->text, "1. t43=8\n2. t44=2");
+    EXPECT_EQ(fight.rewardList->text,
+              "1. " + Said(texts::Experience) + "8\n2. " + Said(texts::Coins) + "2");
     EXPECT_EQ(player.currentXP, 8);
     EXPECT_EQ(player.coins, 2);
     Seconds(0.01f);
@@ -502,8 +544,10 @@ TEST_F(FightTest, FightLabelsWriteNumbersWithThePlatformSeparator) {
     CreatureTurn();
     Seconds(1.0f);
     Strike({Miss, Miss, Miss, FirstSound, 0, 0});
-    EXPECT_EQ(History(), "t14=0t15=2,5t16=\n\nt20=1,5t15=0t16=\n\n");
-    EXPECT_EQ(fight.rewardList->text, "1. t43=12,5\n2. t44=0,25");
+    EXPECT_EQ(History(), Blow(texts::YourBlow, "0", "2,5") + "\n\n" +
+                             Blow(texts::EnemyBlow, "1,5", "0") + "\n\n");
+    EXPECT_EQ(fight.rewardList->text,
+              "1. " + Said(texts::Experience) + "12,5\n2. " + Said(texts::Coins) + "0,25");
 }
 
 enum class Ending { Win, Flee, Lose };
@@ -603,7 +647,8 @@ INSTANTIATE_TEST_SUITE_P(
     Draws, InstantVictoryTest,
     testing::Values(InstantVictoryCase{"BelowTheChance", 3, true, 1, false, 0.09f, true, false},
                     InstantVictoryCase{"AtTheChance", 3, true, 1, false, 0.1f, false, true},
-                    InstantVictoryCase{"NeverAgainstTheBoss", 3, true, 50, false, 0, false, true},
+                    InstantVictoryCase{"NeverAgainstTheBoss", 3, true, kBossId, false, 0, false,
+                                       true},
                     InstantVictoryCase{"NotActivated", 3, false, 1, false, 0, false, false},
                     InstantVictoryCase{"SpentByAnEarlierBlow", 3, true, 1, true, 0, false, true},
                     InstantVictoryCase{"OtherRune", 6, true, 1, false, 0, false, false}),
@@ -683,12 +728,13 @@ TEST_P(EscapeTest, FleeingBelowTheChanceOrTakingTheCreaturesBlow) {
         EXPECT_TRUE(runeButton->interactable);
         EXPECT_TRUE(eq.isLimitedEq);
     } else {
-        EXPECT_EQ(History(), "t19=\n\n" + before);
+        EXPECT_EQ(History(), Said(texts::EscapeFailed) + "\n\n" + before);
         EXPECT_TRUE(fight.isInFight);
         const float health = player.HP;
         CreatureTurn();
         EXPECT_EQ(player.HP, health - 1);
-        EXPECT_TRUE(StartsWith(History(), "t20=0t15=1t16=\n\nt19="));
+        EXPECT_TRUE(StartsWith(
+            History(), Blow(texts::EnemyBlow, "0", "1") + "\n\n" + Said(texts::EscapeFailed)));
     }
 }
 

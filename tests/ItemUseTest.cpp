@@ -13,14 +13,22 @@ using test::ItemsFixture;
 
 class ItemUseTest : public ItemsFixture {};
 
+// Texts in the test world read "p<text id>=" in Polish, "t<text id>=" in English.
+std::string Polish(int textId) {
+    return "p" + NumberText(textId) + "=";
+}
+std::string English(int textId) {
+    return "t" + NumberText(textId) + "=";
+}
+
 // The details text: a numbered row for each statistic the item changes, the boost row, the
-// comment. Labels in the fixture are "t<text id>=" in Polish, "e<text id>=" in English.
+// comment.
 struct RowsCase {
     const char* name;
     void (*setUp)(itemParameters&);
     int language;
     char decimalSeparator;
-    const char* expected;
+    std::string expected;
     friend void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -55,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                      i.add_ad = 1.5f;
                      i.add_charyzma = 2;
                  },
-                 0, '.', "1. t0=20\n2. t3=1.5\n3. t9=2\n"},
+                 0, '.',
+                 "1. " + Polish(texts::Health) + "20\n2. " + Polish(texts::AttackDamage) +
+                     "1.5\n3. " + Polish(texts::Charisma) + "2\n"},
         RowsCase{"BoostRowFollowsWithoutRaisingTheNumber",
                  [](itemParameters& i) {
                      i.add_HP = 20;
@@ -64,23 +74,33 @@ INSTANTIATE_TEST_SUITE_P(
                      i.xpBoostPercent = 10;
                      i.xpBoostTimeInSec = 600;
                  },
-                 0, '.', "1. t0=20\n2. t3=1.5\n3. t9=2\n4. t12=10 na: 600s"},
+                 0, '.',
+                 "1. " + Polish(texts::Health) + "20\n2. " + Polish(texts::AttackDamage) +
+                     "1.5\n3. " + Polish(texts::Charisma) + "2\n4. " +
+                     Polish(texts::ExperienceBoost) + "10 na: 600s"},
         RowsCase{"EveryRowInItsOrder",
                  [](itemParameters& i) {
                      GiveAllStatistics(i);
                      i.add_HP = -1.5f;
                  },
                  0, '.',
-                 "1. t0=-1.5\n2. t1=2.25\n3. t13=3.5\n4. t2=4.75\n5. t3=5.5\n6. t4=6.25\n"
-                 "7. t5=7.5\n8. t6=8.75\n9. t7=0.5\n10. t8=1.25\n11. t9=3\n12. t10=2.5\n"
-                 "13. t11=1.75\n"},
+                 "1. " + Polish(texts::Health) + "-1.5\n2. " + Polish(texts::MaxHealth) +
+                     "2.25\n3. " + Polish(texts::Energy) + "3.5\n4. " + Polish(texts::MaxEnergy) +
+                     "4.75\n5. " + Polish(texts::AttackDamage) + "5.5\n6. " +
+                     Polish(texts::MagicDamage) + "6.25\n7. " + Polish(texts::Armour) + "7.5\n8. " +
+                     Polish(texts::MagicBarrier) + "8.75\n9. " + Polish(texts::Speed) +
+                     "0.5\n10. " + Polish(texts::Dodge) + "1.25\n11. " + Polish(texts::Charisma) +
+                     "3\n12. " + Polish(texts::EscapeChance) + "2.5\n13. " +
+                     Polish(texts::CriticalChance) + "1.75\n"},
         RowsCase{"CommentInItalicGreyAfterTheRows",
                  [](itemParameters& i) {
                      i.add_md = 3;
                      i.xpBoostPercent = 2.5f;
                      i.isCommented = true;
                  },
-                 1, '.', "1. e4=3\n2. e12=2.5 na: 0s<i><color=#d4d4d4>in English</color></i>"},
+                 1, '.',
+                 "1. " + English(texts::MagicDamage) + "3\n2. " + English(texts::ExperienceBoost) +
+                     "2.5 na: 0s<i><color=#d4d4d4>in English</color></i>"},
         RowsCase{"NoStatisticsOnlyTheComment", [](itemParameters& i) { i.isCommented = true; }, 0,
                  '.', "<i><color=#d4d4d4>po polsku</color></i>"},
         RowsCase{"NoStatisticsNoText", [](itemParameters&) {}, 0, '.', ""},
@@ -90,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                      i.xpBoostPercent = 1.5f;
                      i.xpBoostTimeInSec = 60;
                  },
-                 0, ',', "1. t7=0,25\n2. t12=1,5 na: 60s"}),
+                 0, ',',
+                 "1. " + Polish(texts::Speed) + "0,25\n2. " + Polish(texts::ExperienceBoost) +
+                     "1,5 na: 60s"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The buttons of the details panel follow the item and the fight.
@@ -103,7 +125,7 @@ struct ButtonsCase {
     bool moveEnabled;
     bool useEnabled;
     bool limitedEnabled;
-    const char* useLabel;
+    std::string useLabel;
     friend void PrintTo(const ButtonsCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -129,16 +151,21 @@ TEST_P(ItemDetailButtonsTest, FollowTheItem) {
     EXPECT_EQ(eq.positionDetail, c.worn ? "2" : "9");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, ItemDetailButtonsTest,
-    testing::Values(
-        ButtonsCase{"Carried", 5, false, false, false, true, true, true, "t27="},
-        ButtonsCase{"Worn", 5, true, false, false, false, true, true, "t26="},
-        ButtonsCase{"LimitedInAFight", 5, false, true, true, true, true, false, "t27="},
-        ButtonsCase{"LimitedAfterTheFight", 5, false, true, false, true, true, true, "t27="},
-        ButtonsCase{"UnlimitedInAFight", 5, false, false, true, true, true, true, "t27="},
-        ButtonsCase{"QuestItemCannotBeUsed", 89, false, false, false, true, false, true, "t27="}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, ItemDetailButtonsTest,
+                         testing::Values(ButtonsCase{"Carried", 5, false, false, false, true, true,
+                                                     true, Polish(texts::Use)},
+                                         ButtonsCase{"Worn", 5, true, false, false, false, true,
+                                                     true, Polish(texts::TakeOff)},
+                                         ButtonsCase{"LimitedInAFight", 5, false, true, true, true,
+                                                     false, false, Polish(texts::Use)},
+                                         ButtonsCase{"LimitedAfterTheFight", 5, false, true, false,
+                                                     true, true, true, Polish(texts::Use)},
+                                         ButtonsCase{"UnlimitedInAFight", 5, false, false, true,
+                                                     true, true, true, Polish(texts::Use)},
+                                         ButtonsCase{"QuestItemCannotBeUsed", items::QuestLetter,
+                                                     false, false, false, true, false, true,
+                                                     Polish(texts::Use)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemUseTest, TapOnAFreePlaceLeavesTheDetailsAsTheyWere) {
     Prototype(5).add_HP = 3;
@@ -163,7 +190,7 @@ TEST_F(ItemUseTest, AConsumableIsUsedUpAndGivesItsStatisticsAndAPermanentBoost) 
     Use(9);
 
     EXPECT_EQ(EntryCount(), 0);
-    EXPECT_EQ(eq.eqItems[9]->sprite, "empty");
+    EXPECT_EQ(eq.eqItems[9]->sprite, eq.emptyImg);
     EXPECT_EQ(Statistics(),
               (std::vector<float>{51.5f, 102.25f, 43.5f, 104.75f, 15.5f, 14.25f, 13.5f, 12.75f,
                                   3.5f, 6.25f, 5, 9.5f, 10.75f, 4, 5}));
@@ -195,7 +222,7 @@ TEST_F(ItemUseTest, PuttingOnAndTakingOffRestoresEveryStatistic) {
     Use(12);
     EXPECT_EQ(IdAt(2), "20");
     EXPECT_EQ(IdAt(12), "");
-    EXPECT_EQ(eq.eqItems[12]->sprite, "empty");
+    EXPECT_EQ(eq.eqItems[12]->sprite, eq.emptyImg);
     EXPECT_EQ(eq.equiped[2]->sprite, Icon(20));
     EXPECT_EQ(eq.equiped[2]->color, (Color{1, 1, 1, 1}));
     EXPECT_EQ(Statistics(),
@@ -205,7 +232,7 @@ TEST_F(ItemUseTest, PuttingOnAndTakingOffRestoresEveryStatistic) {
     Use(2);
     EXPECT_EQ(IdAt(2), "");
     EXPECT_EQ(IdAt(8), "20");  // the lowest free bag place, not the one it came from
-    EXPECT_EQ(eq.equiped[2]->sprite, "worn2");
+    EXPECT_EQ(eq.equiped[2]->sprite, eq.equipedEmpty[2]);
     EXPECT_EQ(eq.equiped[2]->color, (Color{1, 1, 1, 0.5f}));
     EXPECT_EQ(Statistics(), before);
 }
@@ -247,25 +274,25 @@ TEST_F(ItemUseTest, TakingOffWithAFullBagKeepsTheItemWorn) {
 }
 
 TEST_F(ItemUseTest, TheThreeSpecialItems) {
-    for (int id : {46, 79, 89})
+    for (int id : {items::TesterBadge, items::Keepsake, items::QuestLetter})
         Prototype(id).add_HP = 10;
-    Hold(7, 46);
-    Hold(8, 79);
-    Hold(9, 89);
+    Hold(7, items::TesterBadge);
+    Hold(8, items::Keepsake);
+    Hold(9, items::QuestLetter);
 
     Use(8);  // the keepsake does nothing
-    EXPECT_EQ(IdAt(8), "79");
+    EXPECT_EQ(IdAt(8), NumberText(items::Keepsake));
     EXPECT_EQ(player.HP, 0);
 
     eq.ShowDetails(9);  // the quest item's use button is disabled
     EXPECT_FALSE(useButton->interactable);
     useButton->Click();
-    EXPECT_EQ(IdAt(9), "89");
+    EXPECT_EQ(IdAt(9), NumberText(items::QuestLetter));
 
     Use(7);  // the tester's badge: shown, the inventory closes, the item stays
     EXPECT_TRUE(eq.AlfaTesterBadge->activeSelf());
     EXPECT_FALSE(panel.activeSelf());
-    EXPECT_EQ(IdAt(7), "46");
+    EXPECT_EQ(IdAt(7), NumberText(items::TesterBadge));
     EXPECT_EQ(player.HP, 0);
 }
 

@@ -149,20 +149,22 @@ TEST_P(NotificationContent, RegistersTheChannelThenSendsTheTexts) {
     EXPECT_EQ(sent.fireTime.kind, DateKind::Local);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NotificationContent,
-                         testing::Values(ContentCase{"Energy", &F::Rest, "energy_id", "Energy",
-                                                     "Notifications for energy", 39, 40},
-                                         ContentCase{"Death", &F::Death, "death_id", "Death",
-                                                     "Notifications for resurecting", 37, 38},
-                                         ContentCase{"Travel", &F::Journey, "travel_id", "Travel",
-                                                     "Notifications for traveling", 35, 36}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotificationContent,
+    testing::Values(
+        ContentCase{"Energy", &F::Rest, "energy_id", "Energy", "Notifications for energy",
+                    texts::EnergyRestoredTitle, texts::EnergyRestoredBody},
+        ContentCase{"Death", &F::Death, "death_id", "Death", "Notifications for resurecting",
+                    texts::AliveAgainTitle, texts::AliveAgainBody},
+        ContentCase{"Travel", &F::Journey, "travel_id", "Travel", "Notifications for traveling",
+                    texts::JourneyOverTitle, texts::JourneyOverBody}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The texts are looked up when scheduled, in the language of that moment.
 TEST_F(NotificationsTest, TextsFollowTheLanguageAtSchedulingTime) {
     device.prefs.SetInt("language", 0);
     Death();
-    EXPECT_EQ(On("death_id").title, "p37=");
+    EXPECT_EQ(On("death_id").title, "p" + NumberText(texts::AliveAgainTitle) + "=");  // Polish
 }
 
 }  // namespace

@@ -172,13 +172,13 @@ TEST_F(PlayerStatsTest, WritesTheCoinsAndLevelCounters) {
     for (const Case& c : {Case{12.5f, 12}, Case{-2.5f, -2}, Case{0.99f, 0}, Case{250, 250}}) {
         stats.coins = c.coins;
         Frame();
-        EXPECT_EQ(missions.progress[16], c.counted) << c.coins;
+        EXPECT_EQ(missions.progress[counters::Coins], c.counted) << c.coins;
     }
     // The level counter is written after this frame's level-up.
     stats.Level = 4;
     stats.currentXP = 100;
     Frame();
-    EXPECT_EQ(missions.progress[9], 5);
+    EXPECT_EQ(missions.progress[counters::Level], 5);
 }
 
 TEST_F(PlayerStatsTest, EnergyIsClampedAndNotificationsResetOncePerArrivalAtTheMaximum) {

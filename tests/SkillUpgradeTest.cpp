@@ -18,8 +18,8 @@ using testing::ElementsAre;
 class SkillUpgradeTest : public ItemsFixture {
 protected:
     SkillUpgradeTest() {
-        player.CurrentLevel.assign(10, 0);
-        player.maxLevel.assign(10, 5);
+        player.CurrentLevel.assign(kSkills, 0);
+        player.maxLevel.assign(kSkills, 5);
         player.RequirePoints = {1, 1, 1, 1, 1, 1, 1, 1, 1, 2};
         player.LevelPoints = 10;
     }
@@ -110,7 +110,7 @@ TEST_F(SkillUpgradeTest, WornBonusesAreLeftOutOfTheMultiplication) {
 TEST_F(SkillUpgradeTest, AnIdThatNamesNoSkillChangesNothing) {
     GivePlayerStatistics();
     const std::vector<float> before = Statistics();
-    for (int id : {-2, -1, 10, 11}) {
+    for (int id : {-2, -1, kSkills, kSkills + 1}) {
         player.Upgrade(id);
         EXPECT_EQ(player.FirstSkill, 0) << id;
         EXPECT_EQ(player.LevelPoints, 10) << id;

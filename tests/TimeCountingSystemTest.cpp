@@ -51,7 +51,7 @@ TEST_P(RemainingTimeLabel, ShowsTheTimeWithinADay) {
     c.act(*this, timers);
     Frame();
     std::string expected = c.expected;
-    if (expected.starts_with("~")) expected = Text(24) + expected.substr(1);
+    if (expected.starts_with("~")) expected = Text(texts::TimeLeft) + expected.substr(1);
     EXPECT_EQ((timers.*c.label)->text, expected);
 }
 

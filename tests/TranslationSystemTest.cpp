@@ -9,6 +9,7 @@
 #include "platform/Headless.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "shell/GameIds.h"
 
 namespace brivell {
 namespace {
@@ -17,7 +18,7 @@ class TranslationSystemTest : public testing::Test {
 protected:
     HeadlessPlatform device;
     Scene scene{device.platform()};
-    SceneObject& controller = scene.Create("controller", "controller");
+    SceneObject& controller = scene.Create("controller", std::string(tags::Controller));
     TranslationSystem& texts = controller.Add<TranslationSystem>();
 
     void SetUp() override {

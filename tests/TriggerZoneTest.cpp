@@ -282,37 +282,38 @@ TEST_F(TriggerZoneTest, AShopCountsOneVisitPerStay) {
     Press();
     Press();
     EXPECT_TRUE(shopPanel.activeSelf());
-    EXPECT_EQ(missions.progress[7], 1);
+    EXPECT_EQ(missions.progress[counters::ShopVisits], 1);
     Leave();
     Enter(zone);
     Press();
-    EXPECT_EQ(missions.progress[7], 2);
+    EXPECT_EQ(missions.progress[counters::ShopVisits], 2);
 }
 
 TEST_F(TriggerZoneTest, AUsedUpDeedCountsOnceRemovesItsSpotAndLowersTheButton) {
+    constexpr int ChestCounter = 12;  // any counter but the prayers
     OnTriggerAction& zone = Zone(OnTriggerAction::OtherActionZone, ZoneSpot, "chest");
-    zone.whitchProgress = 12;
+    zone.whitchProgress = ChestCounter;
     zone.isToDestroy = true;
     Enter(zone);
     Press();
     Press();
-    EXPECT_EQ(missions.progress[12], 1);
+    EXPECT_EQ(missions.progress[ChestCounter], 1);
     EXPECT_EQ(Listeners(), 0u);
     EXPECT_TRUE(Down());
     Step();
     EXPECT_EQ(scene.FindByPath("chest"), nullptr);
-    EXPECT_EQ(missions.progress[12], 1);
+    EXPECT_EQ(missions.progress[ChestCounter], 1);
 }
 
 TEST_F(TriggerZoneTest, TheRepeatableDeedCountsOncePerStayAndKeepsTheButtonUp) {
     OnTriggerAction& zone = Zone(OnTriggerAction::OtherActionZone, ZoneSpot, "shrine");
-    zone.whitchProgress = 14;
+    zone.whitchProgress = counters::ShrinePrayers;
     Enter(zone);
     Press();
     Step();
     Press();
     Press();
-    EXPECT_EQ(missions.progress[14], 1);
+    EXPECT_EQ(missions.progress[counters::ShrinePrayers], 1);
     EXPECT_EQ(Listeners(), 1u);
     EXPECT_FALSE(Down());
     Step();
@@ -320,21 +321,23 @@ TEST_F(TriggerZoneTest, TheRepeatableDeedCountsOncePerStayAndKeepsTheButtonUp) {
     Leave();
     Enter(zone);
     Press();
-    EXPECT_EQ(missions.progress[14], 2);
+    EXPECT_EQ(missions.progress[counters::ShrinePrayers], 2);
     EXPECT_NE(scene.FindByPath("shrine"), nullptr);
 }
 
 // Several zones occupied at once: one press runs each of them once.
 TEST_F(TriggerZoneTest, OnePressRunsEveryZoneBoundAtThatMoment) {
+    constexpr int WellCounter = 10;
+    constexpr int MillCounter = 11;
     OnTriggerAction& first = Zone(OnTriggerAction::OtherActionZone, ZoneSpot, "well");
-    first.whitchProgress = 10;
+    first.whitchProgress = WellCounter;
     OnTriggerAction& second = Zone(OnTriggerAction::OtherActionZone, ZoneSpot, "mill");
-    second.whitchProgress = 11;
+    second.whitchProgress = MillCounter;
     Enter(first);
     EXPECT_EQ(Listeners(), 2u);
     Press();
-    EXPECT_EQ(missions.progress[10], 1);
-    EXPECT_EQ(missions.progress[11], 1);
+    EXPECT_EQ(missions.progress[WellCounter], 1);
+    EXPECT_EQ(missions.progress[MillCounter], 1);
 }
 
 }  // namespace

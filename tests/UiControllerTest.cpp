@@ -12,7 +12,8 @@ class UiControllerTest : public testing::Test {
 protected:
     HeadlessPlatform device;
     Scene scene{device.platform()};
-    UiController& ui = scene.Create("controller", "controller").Add<UiController>();
+    UiController& ui =
+        scene.Create("controller", std::string(tags::Controller)).Add<UiController>();
     SceneObject* mains[5];
     SceneObject& popUp = scene.Create("popUp");
     SceneObject& quit = scene.Create("quit");
@@ -55,8 +56,9 @@ TEST_F(UiControllerTest, PanelButtonsToggleOneMainPanelAtATime) {
         int loc;
         const char* shown;
     };
-    const Step steps[] = {{0, "profile "},  {1, "bag "},      {1, ""},
-                          {4, "settings "}, {7, "settings "}, {-1, "settings "}};
+    const Step steps[] = {
+        {panels::Profile, "profile "},   {panels::Bag, "bag "},      {panels::Bag, ""},
+        {panels::Settings, "settings "}, {kMainPanels, "settings "}, {-1, "settings "}};
     for (const Step& step : steps) {
         ui.OpenClose(step.loc);
         EXPECT_EQ(Shown(), step.shown) << step.loc;
@@ -65,11 +67,11 @@ TEST_F(UiControllerTest, PanelButtonsToggleOneMainPanelAtATime) {
 
 TEST_F(UiControllerTest, TheBackKeyClosesPopUpsFirstThenAsksBeforeQuitting) {
     scene.Begin();
-    ui.OpenClose(4);
+    ui.OpenClose(panels::Settings);
     popUp.SetActive(true);
     PressBack();
     EXPECT_EQ(Shown(), "");
-    ui.OpenClose(1);
+    ui.OpenClose(panels::Bag);
     PressBack();
     EXPECT_EQ(Shown(), "bag quit ");
 }
@@ -77,7 +79,7 @@ TEST_F(UiControllerTest, TheBackKeyClosesPopUpsFirstThenAsksBeforeQuitting) {
 TEST_F(UiControllerTest, WithNoPopUpsTheBackKeyClosesTheMainPanels) {
     ui.otherPanels.clear();
     scene.Begin();
-    ui.OpenClose(2);
+    ui.OpenClose(panels::Journey);
     PressBack();
     EXPECT_EQ(Shown(), "");
 }

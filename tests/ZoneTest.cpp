@@ -30,7 +30,7 @@ protected:
     HeadlessPlatform device;
     Scene scene{device.platform()};
     std::vector<std::string> journal;
-    SceneObject& player = scene.Create("player", "Player");
+    SceneObject& player = scene.Create("player");
     SceneObject& zone = scene.Create("zone");
 
     void SetUp() override {
