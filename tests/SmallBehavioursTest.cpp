@@ -9,6 +9,7 @@
 #include "platform/Animator.h"
 #include "platform/Headless.h"
 #include "platform/Scene.h"
+#include "shell/GameIds.h"
 #include "world/AnimationController.h"
 #include "world/DownloadUpdate.h"
 #include "world/NPC_spawner.h"
@@ -16,11 +17,18 @@
 namespace brivell {
 namespace {
 
+// The spawner reads only the mission number; the mission check needs a whole game around it.
+class MissionNumber : public MissionSystem {
+public:
+    void OnFrame() override {}
+};
+
 class SpawnerTest : public testing::Test {
 protected:
     HeadlessPlatform device;
     Scene scene{device.platform()};
-    MissionSystem& missions = scene.Create("controller", "controller").Add<MissionSystem>();
+    MissionSystem& missions =
+        scene.Create("controller", std::string(tags::Controller)).Add<MissionNumber>();
     SceneObject& templates = scene.Create("templates");
     SceneObject& wolf = scene.Create("wolf", "wilk", &templates);
     SceneObject& area = scene.Create("area");
@@ -103,7 +111,9 @@ TEST_F(SpawnerTest, AMissionSpawnerStartsOnlyWithItsMissionAndShowsItsButton) {
 
     HeadlessPlatform other;
     Scene quiet(other.platform());
-    quiet.Create("controller", "controller").Add<MissionSystem>().currentMissionId = 7;
+    quiet.Create("controller", std::string(tags::Controller))
+        .Add<MissionNumber>()
+        .currentMissionId = 7;
     auto& idle = quiet.Create("area").Add<NPC_spawner>();
     idle.ShouldSpawnImidietly = false;
     idle.spawnIfMIssionId = 8;
@@ -125,7 +135,7 @@ TEST(AnimationControllerTest, TheWalkDirectionFollowsTheLargerMove) {
     for (const Case& c : cases) {
         HeadlessPlatform device;
         Scene scene(device.platform());
-        SceneObject& player = scene.Create("player", "Player");
+        SceneObject& player = scene.Create("player", std::string(tags::Player));
         auto& animator = player.Add<Animator>();
         scene.Create("animation").Add<AnimationController>().playerAni = &animator;
         scene.Begin();
