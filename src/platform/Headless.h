@@ -82,14 +82,16 @@ class RecordingSystem : public System {
 public:
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
+    bool restartRequested = false;  // whoever runs the scene builds it anew and clears this
     int frameRateLimit = -1;
     int qualityLevel = 2;
-    std::vector<std::string> qualityNames{"Low", "Medium", "High"};
+    std::vector<std::string> qualityNames{"Lowest", "Low", "Medium", "High", "Higher", "Highest"};
     float masterVolume = 1;
     char decimalSeparator = '.';
 
     void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
     void Quit() override { quitRequested = true; }
+    void RestartGame() override { restartRequested = true; }
     void SetFrameRateLimit(int fps) override { frameRateLimit = fps; }
     int QualityLevel() const override { return qualityLevel; }
     void SetQualityLevel(int level) override { qualityLevel = level; }

@@ -90,6 +90,9 @@ public:
     // Opens an http or https address in the browser; anything else is refused.
     virtual void OpenUrl(std::string_view url) = 0;
     virtual void Quit() = 0;
+    // Asks the program to build the game anew from the stored preferences once this frame is
+    // over, as at a start: an imported save takes effect this way.
+    virtual void RestartGame() = 0;
     virtual void SetFrameRateLimit(int framesPerSecond) = 0;
     virtual int QualityLevel() const = 0;
     virtual void SetQualityLevel(int level) = 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "platform/Services.h"
 
@@ -33,6 +34,7 @@ public:
 
     void OpenUrl(std::string_view url) override;
     void Quit() override { quitRequested_ = true; }
+    void RestartGame() override { restartRequested_ = true; }
     void SetFrameRateLimit(int fps) override { frameRateLimit_ = fps; }
     int QualityLevel() const override { return qualityLevel_; }
     void SetQualityLevel(int level) override { qualityLevel_ = level; }
@@ -42,10 +44,13 @@ public:
     char DecimalSeparator() const override { return decimalSeparator_; }
 
     bool quitRequested() const { return quitRequested_; }
+    // True once for each request: the main loop then builds the game anew.
+    bool TakeRestartRequest() { return std::exchange(restartRequested_, false); }
     int frameRateLimit() const { return frameRateLimit_; }
 
 private:
     bool quitRequested_ = false;
+    bool restartRequested_ = false;
     int frameRateLimit_ = 60;
     int qualityLevel_ = 2;
     float masterVolume_ = 1;

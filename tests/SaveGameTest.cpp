@@ -1,0 +1,327 @@
+// The saved game over the default world: what a save request stores, that a start over a stored
+// record shows the same game before its first frame, what becomes of a record that cannot be
+// read, and the export, import, removal and quitting.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "combat/Fight.h"
+#include "items/EqSystem.h"
+#include "missions/MissionSystem.h"
+#include "persistence/SaveRecord.h"
+#include "persistence/SaveState.h"
+#include "persistence/SettingsSystem.h"
+#include "platform/Button.h"
+#include "platform/Headless.h"
+#include "platform/NumberText.h"
+#include "platform/Widgets.h"
+#include "player/PlayerStats.h"
+#include "scene/MakeGame.h"
+#include "shell/GameIds.h"
+#include "shell/Lookups.h"
+#include "shell/MapSizeSystem.h"
+#include "timers/TimeCountingSystem.h"
+
+namespace brivell {
+namespace {
+
+const std::filesystem::path kContent = BRIVELL_SOURCE_CONTENT;
+constexpr float kFrame = 1.0f / 60.0f;
+
+class SaveGameTest : public testing::Test {
+protected:
+    HeadlessPlatform device;
+    std::unique_ptr<Scene> game;
+
+    void SetUp() override { Start(); }
+
+    // The program started anew over the same device: the preferences, the clock and the
+    // notification service live on.
+    void Start() {
+        game.reset();
+        game = MakeGame(device.platform(), kContent);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            device.clock.Advance(kFrame);
+            game->RunFrame(kFrame);
+        }
+    }
+
+    SettingsSystem& Settings() const { return FindSettings(*game); }
+    PlayerStats& Player() const { return FindPlayer(*game); }
+    TimeCountingSystem& Timers() const { return FindTimers(*game); }
+    EqSystem& Bag() const { return *Settings().eq->Get<EqSystem>(); }
+    std::string Stored() const { return device.prefs.GetString("mainSave"); }
+
+    // The record the scene would write now.
+    std::string Live() { return WriteRecord(CaptureState(*SavedParts::Find(*game), device.clock)); }
+
+    // A save, then a start over it.
+    std::string SaveAndRestart() {
+        Settings().SaveGame();
+        const std::string record = Stored();
+        Start();
+        return record;
+    }
+
+    void StartFight() {
+        FindPlayerObject(*game).position = game->FindWithTag("dzdzownica")->position;
+        Frames(3);
+        game->FindWithTag(tags::ActionButton)->Get<Button>()->Click();
+        Frames(1);
+        ASSERT_TRUE(FindFight(*game).isInFight);
+    }
+};
+
+std::vector<std::string> Fields(const std::string& record) {
+    std::vector<std::string> fields;
+    const std::string body = record.substr(0, record.find('$'));
+    size_t start = 0;
+    for (size_t at; (at = body.find('@', start)) != std::string::npos; start = at + 1)
+        fields.push_back(body.substr(start, at - start));
+    fields.push_back(body.substr(start));
+    return fields;
+}
+
+std::string Join(const std::vector<std::string>& fields, const std::string& tag = "$0.5a") {
+    std::string body;
+    for (size_t i = 0; i < fields.size(); ++i)
+        body += (i > 0 ? "@" : "") + fields[i];
+    return body + tag;
+}
+
+TEST_F(SaveGameTest, ASaveRequestStoresTheWholeRecordAndItsMark) {
+    Settings().SaveGame();
+    const std::string record = Stored();
+    EXPECT_EQ(device.prefs.GetInt("saveLocated"), 1);
+    EXPECT_EQ(Fields(record).size(), 67u);
+    EXPECT_TRUE(record.ends_with("$0.5a"));
+    EXPECT_EQ(device.log.lines.back(), "Saved");
+    ASSERT_TRUE(ReadRecord(record).state);
+    EXPECT_EQ(WriteRecord(*ReadRecord(record).state), record);
+}
+
+TEST_F(SaveGameTest, TheSecondOfTwoRequestsInAFrameIsTheOneStored) {
+    Player().coins = 11;
+    Settings().SaveGame();
+    Player().coins = 12;
+    Settings().SaveGame();
+    EXPECT_EQ(Fields(Stored())[27], "12");
+}
+
+TEST_F(SaveGameTest, TheGameIsSavedEveryThirtySeconds) {
+    // The first frames draw the daily mission, which saves by itself.
+    Frames(60);
+    Player().coins = 77;
+    Frames(28 * 60);
+    EXPECT_NE(Fields(Stored())[27], "77");
+    Frames(61);
+    EXPECT_EQ(Fields(Stored())[27], "77");
+}
+
+TEST_F(SaveGameTest, NumbersAreWrittenWithAPointWhateverThePlatformWrites) {
+    device.system.decimalSeparator = ',';
+    Player().HP = 12.5f;
+    Player().AD = 1.0f / 3.0f;
+    Settings().SaveGame();
+    const std::vector<std::string> fields = Fields(Stored());
+    EXPECT_EQ(fields[0], "12.5");
+    EXPECT_EQ(fields[4], "0.3333333");
+    EXPECT_EQ(WriteRecord(*ReadRecord(Stored()).state), Stored());
+}
+
+// Everything that a restart must give back, changed from how the scene starts.
+TEST_F(SaveGameTest, AStartOverASavedGameShowsTheSameGameBeforeItsFirstFrame) {
+    Frames(2);
+    PlayerStats& p = Player();
+    p.HP = 41.5f;
+    p.coins = 321;
+    p.Level = 3;
+    p.LevelPoints = 2;
+    p.currentXP = 17.25f;
+    p.FirstSkill = 4;
+    p.CurrentLevel[3] = 2;
+    Bag().AddItem(10);
+    FindPlayerObject(*game).position = {3.5f, -2.25f, 0};
+    Settings().TotalTimePlayed = 4000;
+    FindMap(*game).knownItems[31] = 1;
+    // A journey to the second land, under way.
+    Timers().Travel(game->FindByPath("World/Arrival1"), 600);
+    Timers().MoveToWorld(1);
+    // Known already, as the start marks the current land known.
+    FindMap(*game).knownPlaces[1] = 1;
+    const std::string record = SaveAndRestart();
+
+    EXPECT_EQ(Live(), record);
+    EXPECT_EQ(Player().HP, 41.5f);
+    EXPECT_EQ(Player().coins, 321);
+    EXPECT_EQ(Bag().eqIds, ReadRecord(record).state->eqIds);
+    EXPECT_EQ(Timers().CurrentWorld, 1);
+    EXPECT_FALSE(Timers().isDone);
+    // The timed states' start steps ran over the restored values.
+    EXPECT_TRUE(Timers().TravelPanels[1]->activeSelf());
+    EXPECT_FALSE(Timers().TravelPanels[0]->activeSelf());
+    Frames(1);
+    EXPECT_TRUE(Timers().inTravel->activeSelf());
+    EXPECT_EQ(Settings().TotalTimePlayed, 4000);
+}
+
+TEST_F(SaveGameTest, AGameSavedDuringAFightResumesWhereThePlayerStoodBeforeIt) {
+    StartFight();
+    const Vec3 before = FindFight(*game).previousLoc;
+    const std::vector<std::string> fields = Fields(SaveAndRestart());
+    EXPECT_EQ(fields[50], RecordFloatText(before.x));
+    EXPECT_FALSE(FindFight(*game).isInFight);
+    EXPECT_FALSE(FindFight(*game).FightUi->activeSelf());
+    EXPECT_EQ(FindPlayerObject(*game).position.x, before.x);
+    EXPECT_EQ(FindPlayerObject(*game).position.y, before.y);
+}
+
+TEST_F(SaveGameTest, TimedStatesStillRunningGetTheirNotificationsBackAtStart) {
+    Timers().Travel(game->FindByPath("World/Arrival1"), 3600);
+    Timers().MoveToWorld(1);
+    Player().Dead(false);
+    SaveAndRestart();
+    std::vector<std::string> channels;
+    for (const ScheduledNotification& n : device.notifications.scheduled)
+        channels.push_back(n.channelId);
+    EXPECT_EQ(channels, (std::vector<std::string>{"death_id", "travel_id"}));
+    EXPECT_EQ(device.notifications.scheduled[1].fireTime, Timers().DK_podroz);
+    Frames(1);
+    EXPECT_TRUE(Timers().DeadPanel->activeSelf());
+}
+
+TEST_F(SaveGameTest, AStateThatEndedWhileTheGameWasClosedEndsOnTheFirstFrame) {
+    Timers().Travel(game->FindByPath("World/Arrival1"), 600);
+    Timers().MoveToWorld(1);
+    Settings().SaveGame();
+    device.clock.Advance(601);
+    Start();
+    EXPECT_TRUE(device.notifications.scheduled.empty());
+    Frames(1);
+    EXPECT_TRUE(Timers().isDone);
+    EXPECT_FALSE(Timers().inTravel->activeSelf());
+}
+
+TEST_F(SaveGameTest, AnEntryWhoseItemNoLongerExistsLeavesItsPlaceEmpty) {
+    Settings().SaveGame();
+    std::vector<std::string> fields = Fields(Stored());
+    fields[29] = "7|9#12|9999" + std::string(45, '#');
+    device.prefs.SetString("mainSave", Join(fields));
+    Start();
+    EXPECT_EQ(Bag().eqIds[0], "7|9");
+    EXPECT_EQ(Bag().eqIds[1], "");
+    EXPECT_FALSE(device.prefs.HasKey("mainSave.unreadable"));
+}
+
+struct UnreadableCase {
+    const char* name;
+    int field;  // -1: the whole record is replaced by `text`
+    std::string text;
+};
+
+class UnreadableSaveTest : public SaveGameTest,
+                           public testing::WithParamInterface<UnreadableCase> {};
+
+// Nothing of such a record is applied; it is kept where no save replaces it, the player is
+// told, and the game starts from the scene.
+TEST_P(UnreadableSaveTest, IsKeptAsideAndNothingOfItIsApplied) {
+    Player().coins = 555;
+    Settings().SaveGame();
+    std::vector<std::string> fields = Fields(Stored());
+    const UnreadableCase& c = GetParam();
+    const std::string record = c.field < 0 ? c.text : (fields[c.field] = c.text, Join(fields));
+    device.prefs.SetString("mainSave", record);
+    Start();
+    EXPECT_EQ(Player().coins, 10);  // the scene's own
+    EXPECT_EQ(device.prefs.GetString("mainSave.unreadable"), record);
+    Settings().SaveGame();
+    EXPECT_NE(Stored(), record);
+    EXPECT_EQ(device.prefs.GetString("mainSave.unreadable"), record);
+}
+
+const std::string kPersons = "1#6#13#23#33#43#53#63#73#83#93";
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, UnreadableSaveTest,
+    testing::Values(
+        UnreadableCase{"OtherVersion", -1, "1@2@3$0.4"}, UnreadableCase{"NoTag", -1, "garbage"},
+        UnreadableCase{"TooFewFields", -1, "1@2@3$0.5a"},
+        UnreadableCase{"FloatThatDoesNotParse", 13, "x"},
+        UnreadableCase{"LandOutsideTheLands", 44, "6"},
+        UnreadableCase{"LandAgainOutside", 49, "-1"},
+        UnreadableCase{"PlaceOutsideTheBag", 29, "47|9"},
+        UnreadableCase{"PlaceThatIsNoNumber", 29, "a|9"},
+        UnreadableCase{"BagLongerThanItsArray", 29, std::string(47, '#')},
+        UnreadableCase{"TooManySkills", 28, "0#0#0#0#0#0#0#0#0#0#0"},
+        UnreadableCase{"FirstSkillOutside", 57, "11"}, UnreadableCase{"RuneOutside", 66, "7"},
+        UnreadableCase{"ChainBelowItsFirstMission", 31, "1#5#13#23#33#43#53#63#73#83#93"},
+        UnreadableCase{"ChainAboveItsLimit", 31, "7#6#13#23#33#43#53#63#73#83#93"},
+        UnreadableCase{"LastChainPastTheLord", 31, "1#6#13#23#33#43#53#63#73#83#96"},
+        UnreadableCase{"DailyMissionOutside", 59, "27"},
+        UnreadableCase{"DateOutsideTheCalendar", 35, "3155378976000000000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveGameTest, EveryChainMayStandPastItsLastMissionAndTheLastOneAfterTheLord) {
+    Settings().SaveGame();
+    std::vector<std::string> fields = Fields(Stored());
+    fields[31] = "6#13#23#33#43#53#63#73#83#93#95";
+    device.prefs.SetString("mainSave", Join(fields));
+    Start();
+    EXPECT_EQ(FindMissions(*game).missionsProgress.back(), 95);
+    EXPECT_FALSE(device.prefs.HasKey("mainSave.unreadable"));
+}
+
+TEST_F(SaveGameTest, AValidImportIsStoredAndTheGameIsBuiltAnewFromIt) {
+    Player().coins = 999;
+    Settings().SaveGame();
+    InputField field;
+    field.text = "  " + Stored() + "\n";
+    Player().coins = 5;
+    Settings().SaveGame();
+    Settings().CustomSave(&field);
+    EXPECT_TRUE(device.system.restartRequested);
+    EXPECT_EQ(Fields(Stored())[27], "999");
+    // Until the game is built anew, no save of the old one replaces the import.
+    Frames(31 * 60);
+    Settings().QuitGame();
+    EXPECT_EQ(Fields(Stored())[27], "999");
+    Start();
+    EXPECT_EQ(Player().coins, 999);
+}
+
+TEST_F(SaveGameTest, RemovingTheSaveDeletesEveryKeyAndTheNextStartIsAFirstStart) {
+    Settings().SaveGame();
+    Settings().RemoveSave();
+    EXPECT_FALSE(device.prefs.HasKey("mainSave"));
+    EXPECT_FALSE(device.prefs.HasKey("freshStart"));
+    EXPECT_TRUE(device.system.quitRequested);
+    // The closing game writes nothing more.
+    Settings().QuitGame();
+    Frames(31 * 60);
+    EXPECT_FALSE(device.prefs.HasKey("mainSave"));
+    EXPECT_FALSE(device.prefs.HasKey("qlevel"));
+    Start();
+    EXPECT_EQ(device.prefs.GetInt("qlevel"), 1);
+}
+
+TEST_F(SaveGameTest, QuittingSavesTheGameAndTheSettingsFirst) {
+    Player().coins = 64;
+    Settings().QuitGame();
+    EXPECT_TRUE(device.system.quitRequested);
+    EXPECT_EQ(Fields(Stored())[27], "64");
+    EXPECT_EQ(device.prefs.GetInt("fpslock"), Settings().Framerate);
+}
+
+TEST_F(SaveGameTest, TheCouponFieldIsEmptied) {
+    InputField coupon;
+    coupon.text = "FREE";
+    Settings().UseCupon(&coupon);
+    EXPECT_EQ(coupon.text, "");
+}
+
+}  // namespace
+}  // namespace brivell
