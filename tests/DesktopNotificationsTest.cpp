@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/desktop/DesktopStorage.h"
 #include "app/desktop/NotificationSchedule.h"
 #include "app/desktop/SqlitePrefs.h"
 #include "platform/Headless.h"
@@ -109,13 +112,17 @@ TEST(NotificationScheduleText, TakesUpToTheBound) {
     EXPECT_EQ(read->size(), NotificationSchedule::MaxEntries);
 }
 
-TEST(NotificationScheduleStore, AnUnreadableValueIsReportedAndNothingIsPending) {
+TEST(NotificationScheduleStore, AnUnreadableValueIsReportedKeptAndNothingIsPending) {
     MemoryPrefs prefs;
     prefs.SetString(NotificationSchedule::PrefsKey, "garbage");
     testing::internal::CaptureStderr();
     NotificationSchedule schedule(prefs);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("notification schedule"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr("notification schedule"));
+    EXPECT_THAT(said, HasSubstr(NotificationSchedule::UnreadableKey));
     EXPECT_THAT(schedule.pending(), IsEmpty());
+    schedule.Add({1, 3, "energy_id", "rest", ""});
+    EXPECT_EQ(prefs.GetString(NotificationSchedule::UnreadableKey), "garbage");
 
     MemoryPrefs empty;
     testing::internal::CaptureStderr();
@@ -256,17 +263,71 @@ TEST(NotificationDeliveryLock, OneHolderAtATime) {
     EXPECT_TRUE(NotificationDeliveryLock(folder.path).held());
 }
 
-// While the game runs it shows its notifications itself; a delivery run leaves them alone.
-TEST(DeliverDueNotifications, LeavesTheScheduleToTheRunningGame) {
+// While the game runs it shows its notifications itself; a delivery run leaves them alone, and
+// leaves the game's store alone even when it could not read it.
+TEST(DeliverDueNotifications, LeavesTheStoreToTheRunningGame) {
     TemporaryFolder folder;
     ASSERT_FALSE(folder.path.empty());
+    const fs::path file = folder.path / PrefsFileName;
     const std::string stored = ScheduleText({{1, 4, "travel_id", "journey", "over"}});
-    SqlitePrefs(folder.path / PrefsFileName).SetString(NotificationSchedule::PrefsKey, stored);
+    SqlitePrefs(file).SetString(NotificationSchedule::PrefsKey, stored);
     const NotificationDeliveryLock game(folder.path);
     ASSERT_TRUE(game.held());
     EXPECT_EQ(DeliverDueNotifications(folder.path), 0);
-    EXPECT_EQ(SqlitePrefs(folder.path / PrefsFileName).GetString(NotificationSchedule::PrefsKey),
-              stored);
+    EXPECT_EQ(SqlitePrefs(file).GetString(NotificationSchedule::PrefsKey), stored);
+
+    std::ofstream(file, std::ios::trunc) << "not a store";
+    EXPECT_EQ(DeliverDueNotifications(folder.path), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 2);  // store and lock
+}
+
+// A store the timer's run had to move aside is told at the next game start, once.
+TEST(DeliverDueNotifications, AStoreItMovesAsideIsToldAtTheNextGameStart) {
+    TemporaryFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    std::ofstream(folder.path / PrefsFileName) << "not a store";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DeliverDueNotifications(folder.path), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("moved it to"));
+    {
+        DesktopStorage game(folder.path, {});
+        EXPECT_THAT(game.TakeStartupNotices(), ElementsAre(StartupNotice::SettingsKeptAside));
+    }
+    EXPECT_THAT(DesktopStorage(folder.path, {}).TakeStartupNotices(), IsEmpty());
+}
+
+TEST(DeliverDueNotifications, AFolderWithoutAStoreIsLeftAsItIs) {
+    TemporaryFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    EXPECT_EQ(DeliverDueNotifications(folder.path / "never played"), 0);
+    EXPECT_FALSE(fs::exists(folder.path / "never played"));
+}
+
+// A game started while a delivery run shows notifications waits for the run, then reads the
+// schedule the run left: what the run has shown is not shown again.
+TEST(DesktopStorage, TakesTheDeliveryLockBeforeReadingTheStore) {
+    TemporaryFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const fs::path file = folder.path / PrefsFileName;
+    SqlitePrefs(file).SetString(NotificationSchedule::PrefsKey,
+                                ScheduleText({{1, 4, "travel_id", "journey", "over"}}));
+    std::optional<NotificationDeliveryLock> run(std::in_place, folder.path);
+    ASSERT_TRUE(run->held());
+    int waits = 0;
+    DesktopStorage game(folder.path, [&] {
+        if (waits++ == 0) {
+            SqlitePrefs(file).SetString(NotificationSchedule::PrefsKey, ScheduleText({}));
+            run.reset();
+        }
+        return true;
+    });
+    EXPECT_EQ(waits, 1);
+    EXPECT_TRUE(game.deliveryLock.held());
+    EXPECT_THAT(NotificationSchedule(game.prefs).pending(), IsEmpty());
+
+    // Another game holds it for good: this one gives up when told to, and leaves the showing.
+    DesktopStorage second(folder.path, [] { return false; });
+    EXPECT_FALSE(second.deliveryLock.held());
 }
 
 // Sets the variables for one test and puts them back after it.

@@ -1,8 +1,13 @@
 #include "app/desktop/DesktopSystem.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
+
+#include "app/desktop/QuitSignals.h"
 
 namespace brivell {
 namespace {
@@ -28,6 +33,24 @@ TEST(DesktopSystemTest, OnlyWebAddressesAreOpened) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(IsWebAddress(c.url), c.opened);
+    }
+}
+
+// The signals a desktop sends to end a program only ask the game to quit, so that it saves first.
+TEST(QuitSignalsTest, SigintAndSigtermAskToQuitInsteadOfEnding) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CatchQuitSignals();
+            const bool before = QuitSignalReceived();
+            raise(signal);
+            _exit(!before && QuitSignalReceived() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
 }
 

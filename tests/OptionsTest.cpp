@@ -34,8 +34,16 @@ TEST(OptionsTest, WhatCannotBeDoneIsRefusedWithAMessage) {
         {"negative frames", {"--frames", "-2"}, "--frames"},
         {"frames not a number", {"--frames", "3x"}, "--frames"},
         {"unknown language", {"--lang", "de"}, "--lang"},
-        {"value missing", {"--frames"}, "--frames"},
-        {"unknown argument", {"--fullscreen"}, "--fullscreen"},
+        {"value missing at the end", {"--headless", "--frames"}, "--frames needs a value"},
+        {"value missing before an option", {"--data-dir", "--verbose"}, "--data-dir needs a value"},
+        // An empty path would quietly stand for the default one.
+        {"empty data folder", {"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+        {"empty content folder", {"--content", ""}, "--content needs a value"},
+        {"empty screenshot", {"--frames", "1", "--screenshot", ""}, "--screenshot needs a value"},
+        {"empty frames", {"--frames", ""}, "--frames needs a value"},
+        // Without a count nobody would ever see it end, and it would spin a core.
+        {"headless without frames", {"--headless"}, "--headless needs --frames"},
+        {"unknown argument", {"--fullscreen"}, "unknown argument: --fullscreen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

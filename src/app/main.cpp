@@ -2,45 +2,54 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
-#include <memory>
+#include <thread>
 
 #include "app/desktop/DataDir.h"
+#include "app/desktop/DesktopGame.h"
 #include "app/desktop/DesktopNotifications.h"
+#include "app/desktop/DesktopStorage.h"
 #include "app/desktop/DesktopSystem.h"
 #include "app/desktop/Options.h"
-#include "app/desktop/SqlitePrefs.h"
+#include "app/desktop/QuitSignals.h"
 #include "app/render/FrontEnd.h"
 #include "app/render/SdlInput.h"
 #include "platform/Scene.h"
-#include "scene/MakeGame.h"
+#include "scene/Content.h"
 
 namespace brivell {
 namespace {
 
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
+std::filesystem::path DataDirOf(const Options& options) {
+    return options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+}
+
+// A delivery run holds the lock only while it shows what is due; another game holds it for its
+// whole run, so the wait is short.
+bool WaitForDeliveryRun() {
+    constexpr int Tries = 100;
+    static int tried = 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return ++tried <= Tries;
+}
+
 struct DesktopPlatform {
     explicit DesktopPlatform(const Options& options)
-        : prefs(DataDirOf(options) / PrefsFileName),
-          deliveryLock(DataDirOf(options)),
-          log(options.verbose) {}
-
-    static std::filesystem::path DataDirOf(const Options& options) {
-        return options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
-    }
+        : storage(DataDirOf(options), WaitForDeliveryRun), log(options.verbose) {}
 
     SystemClock clock;
     DeviceRandom random;
-    SqlitePrefs prefs;
+    DesktopStorage storage;
     LibnotifyPopup popup;
-    DesktopNotifications notifications{prefs, clock, popup};
-    NotificationDeliveryLock deliveryLock;
+    DesktopNotifications notifications{storage.prefs, clock, popup};
     StderrLog log;
     DesktopSystem system;
     SdlInput input;
-    Platform platform{clock, random, prefs, notifications, log, system, input};
+    Platform platform{clock, random, storage.prefs, notifications, log, system, input};
 };
 
 // Seconds since the last call, from the high-resolution counter.
@@ -72,6 +81,7 @@ std::filesystem::path ContentDirOf(const Options& options) {
     return BRIVELL_SOURCE_CONTENT;
 }
 
+// False once the window was closed.
 bool PollEvents(SdlInput& input, FrontEnd& frontEnd, Scene& scene) {
     input.BeginFrame();
     SDL_Event event;
@@ -93,37 +103,48 @@ void WaitForFrameRate(DesktopSystem& system, Uint64 frameStart) {
 }
 
 int Run(const Options& options) {
-    if (options.deliverNotifications) {
-        return DeliverDueNotifications(DesktopPlatform::DataDirOf(options));
-    }
+    if (options.deliverNotifications) return DeliverDueNotifications(DataDirOf(options));
+    CatchQuitSignals();
     DesktopPlatform services(options);
-    if (options.language) services.prefs.SetInt("language", *options.language);
+    if (options.language) services.storage.prefs.SetInt("language", *options.language);
+    for (const StartupNotice notice : services.storage.TakeStartupNotices())
+        services.system.AddStartupNotice(notice);
     const std::filesystem::path contentDir = ContentDirOf(options);
     // The world first: broken content stops the program before a window opens.
-    const std::unique_ptr<Scene> game = MakeGame(services.platform, contentDir);
-    Scene& scene = *game;
+    DesktopGame game(services.platform, services.system, LoadContent(contentDir));
+    // The signals are the game's, so that they end it through its quit command.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     FrontEnd frontEnd(options.headless, contentDir, options.verbose);
 
     FrameTimer timer;
     Uint64 nextDelivery = 0;
+    int status = 0;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
-        if (!PollEvents(services.input, frontEnd, scene) || services.system.quitRequested()) break;
-        scene.RunFrame(options.headless ? kHeadlessFrameSeconds : timer.Next());
-        frontEnd.Draw(scene);
+        if (!PollEvents(services.input, frontEnd, game.scene()) || QuitSignalReceived() ||
+            services.system.quitRequested()) {
+            break;
+        }
+        game.scene().RunFrame(options.headless ? kHeadlessFrameSeconds : timer.Next());
+        // Before drawing, so that the front end lets go of the old scene's objects at once.
+        game.RebuildIfAsked();
+        frontEnd.Draw(game.scene());
         const bool last = options.frames >= 0 && frame + 1 == options.frames;
         if (last && !options.screenshot.empty() && !frontEnd.SaveScreenshot(options.screenshot)) {
-            return 1;
+            status = 1;
+            break;
         }
         frontEnd.Present();
         // Only one process shows notifications at a time, so none is shown twice.
-        if (services.deliveryLock.held() && SDL_GetTicks64() >= nextDelivery) {
+        if (services.storage.deliveryLock.held() && SDL_GetTicks64() >= nextDelivery) {
             services.notifications.DeliverDue();
             nextDelivery = SDL_GetTicks64() + 1000;
         }
         if (!options.headless) WaitForFrameRate(services.system, frameStart);
     }
-    return 0;
+    // Every way out saves first; the game's own quit button has done so already.
+    if (!services.system.quitRequested()) game.Quit();
+    return status;
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ public:
     void DeleteAll() override;
     void SetStringAndInt(std::string_view stringKey, std::string_view value,
                          std::string_view intKey, int intValue) override;
+    bool StorageWorks() const override { return storageWorks; }
+
+    // False plays a device whose storage takes no writes; the values still live in memory.
+    bool storageWorks = true;
 
 private:
     std::map<std::string, int, std::less<>> ints_;
@@ -88,6 +92,7 @@ public:
     std::vector<std::string> qualityNames{"Lowest", "Low", "Medium", "High", "Higher", "Highest"};
     float masterVolume = 1;
     char decimalSeparator = '.';
+    std::vector<StartupNotice> startupNotices;
 
     void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
     void Quit() override { quitRequested = true; }
@@ -99,6 +104,7 @@ public:
     float MasterVolume() const override { return masterVolume; }
     void SetMasterVolume(float volume) override { masterVolume = volume; }
     char DecimalSeparator() const override { return decimalSeparator; }
+    std::vector<StartupNotice> StartupNotices() const override { return startupNotices; }
 };
 
 class ScriptedInput : public Input {

@@ -84,6 +84,13 @@ public:
     virtual void Write(std::string_view line) = 0;
 };
 
+// What the platform found at start that the game tells the player.
+enum class StartupNotice {
+    // The stored preferences (settings and save) could not be read: they were kept aside, and
+    // the game starts afresh.
+    SettingsKeptAside,
+};
+
 class System {
 public:
     virtual ~System() = default;
@@ -100,6 +107,8 @@ public:
     virtual float MasterVolume() const = 0;
     virtual void SetMasterVolume(float volume) = 0;
     virtual char DecimalSeparator() const = 0;
+    // Each to be told once, when the game is up.
+    virtual std::vector<StartupNotice> StartupNotices() const { return {}; }
 };
 
 class Input {

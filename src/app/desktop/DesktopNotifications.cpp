@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "app/desktop/DesktopSystem.h"
@@ -122,16 +123,22 @@ int64_t DesktopNotifications::UtcTicksOf(DateTime time) const {
     return time.ticks - clock_.UtcOffsetTicks(guess);
 }
 
-NotificationDeliveryLock::NotificationDeliveryLock(const std::filesystem::path& dataDir) {
+NotificationDeliveryLock::NotificationDeliveryLock(const std::filesystem::path& dataDir,
+                                                   const std::function<bool()>& waitMore) {
     const std::filesystem::path file = dataDir / LockFileName;
-    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // A folder that takes no new files still lets an existing lock file be locked.
+    if (fd < 0) fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         std::fprintf(stderr, "brivell: cannot open %s\n", file.c_str());
         return;
     }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        return;
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK || !waitMore || !waitMore()) {
+            close(fd);
+            return;
+        }
     }
     fd_ = fd;
 }
@@ -141,10 +148,13 @@ NotificationDeliveryLock::~NotificationDeliveryLock() {
 }
 
 int DeliverDueNotifications(const std::filesystem::path& dataDir) {
-    SqlitePrefs prefs(dataDir / PrefsFileName);
+    // No game has scheduled anything from a folder without a store.
+    std::error_code ignored;
+    if (!std::filesystem::exists(dataDir / PrefsFileName, ignored)) return 0;
     const NotificationDeliveryLock lock(dataDir);
     // The running game shows its notifications itself.
     if (!lock.held()) return 0;
+    SqlitePrefs prefs(dataDir / PrefsFileName);
     SystemClock clock;
     LibnotifyPopup popup;
     DesktopNotifications notifications(prefs, clock, popup);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "app/desktop/NotificationSchedule.h"
@@ -73,7 +74,10 @@ private:
 // process, also when it is killed.
 class NotificationDeliveryLock {
 public:
-    explicit NotificationDeliveryLock(const std::filesystem::path& dataDir);
+    // While another process holds the lock, waitMore is asked whether to try again (it waits a
+    // moment first); without it, or when it says no, the lock is not held.
+    explicit NotificationDeliveryLock(const std::filesystem::path& dataDir,
+                                      const std::function<bool()>& waitMore = {});
     ~NotificationDeliveryLock();
     NotificationDeliveryLock(const NotificationDeliveryLock&) = delete;
     NotificationDeliveryLock& operator=(const NotificationDeliveryLock&) = delete;
@@ -87,6 +91,7 @@ private:
 
 // For `brivell --deliver-notifications`: shows the due notifications of the stored schedule in
 // the data folder and returns the exit status (0, also when nothing was due or the game runs).
+// While the game runs the store is its own: the run does not even open it.
 int DeliverDueNotifications(const std::filesystem::path& dataDir);
 
 }  // namespace brivell

@@ -42,6 +42,8 @@ public:
     float MasterVolume() const override { return masterVolume_; }
     void SetMasterVolume(float volume) override { masterVolume_ = volume; }
     char DecimalSeparator() const override { return decimalSeparator_; }
+    std::vector<StartupNotice> StartupNotices() const override { return startupNotices_; }
+    void AddStartupNotice(StartupNotice notice) { startupNotices_.push_back(notice); }
 
     bool quitRequested() const { return quitRequested_; }
     // True once for each request: the main loop then builds the game anew.
@@ -55,6 +57,7 @@ private:
     int qualityLevel_ = 2;
     float masterVolume_ = 1;
     char decimalSeparator_ = '.';
+    std::vector<StartupNotice> startupNotices_;
 };
 
 // Debug lines go to stderr when asked for, and nowhere otherwise.

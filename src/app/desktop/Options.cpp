@@ -1,6 +1,8 @@
 #include "app/desktop/Options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace brivell {
 
@@ -11,11 +13,55 @@ const char* const kUsage =
 
 namespace {
 
+constexpr const char* Flags[] = {"--headless", "--deliver-notifications", "--verbose"};
+constexpr const char* ValueOptions[] = {"--frames", "--screenshot", "--data-dir", "--content",
+                                        "--lang"};
+
+bool IsOneOf(const std::string& arg, const auto& names) {
+    return std::find(std::begin(names), std::end(names), arg) != std::end(names);
+}
+
+bool IsOption(const std::string& arg) {
+    return IsOneOf(arg, Flags) || IsOneOf(arg, ValueOptions);
+}
+
 std::optional<int> ParseCount(const std::string& text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
     return value;
+}
+
+OptionsResult Refused(std::string error) {
+    return {std::nullopt, std::move(error)};
+}
+
+// Empty when the value is taken; else why not.
+std::string TakeValue(Options& options, const std::string& option, const std::string& value) {
+    // An empty path would quietly stand for the default one.
+    if (value.empty()) return option + " needs a value, not an empty one";
+    if (option == "--frames") {
+        const auto count = ParseCount(value);
+        if (!count) return "--frames takes a whole number";
+        options.frames = *count;
+    } else if (option == "--screenshot") {
+        options.screenshot = value;
+    } else if (option == "--data-dir") {
+        options.dataDir = value;
+    } else if (option == "--content") {
+        options.contentDir = value;
+    } else if (value == "pl" || value == "en") {
+        options.language = value == "pl" ? 0 : 1;
+    } else {
+        return "--lang takes pl or en";
+    }
+    return "";
+}
+
+void TakeFlag(Options& options, const std::string& flag) {
+    if (flag == "--headless") options.headless = true;
+    if (flag == "--deliver-notifications") options.deliverNotifications = true;
+    if (flag == "--verbose") options.verbose = true;
 }
 
 }  // namespace
@@ -24,35 +70,20 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
     Options options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        auto value = [&]() -> const std::string& { return args[++i]; };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--deliver-notifications") {
-            options.deliverNotifications = true;
-        } else if (arg == "--verbose") {
-            options.verbose = true;
-        } else if (arg == "--frames" && hasValue) {
-            const auto count = ParseCount(value());
-            if (!count) return {std::nullopt, "--frames takes a whole number"};
-            options.frames = *count;
-        } else if (arg == "--screenshot" && hasValue) {
-            options.screenshot = value();
-        } else if (arg == "--data-dir" && hasValue) {
-            options.dataDir = value();
-        } else if (arg == "--content" && hasValue) {
-            options.contentDir = value();
-        } else if (arg == "--lang" && hasValue) {
-            const std::string& lang = value();
-            if (lang != "pl" && lang != "en") return {std::nullopt, "--lang takes pl or en"};
-            options.language = lang == "pl" ? 0 : 1;
-        } else {
-            return {std::nullopt, "unknown argument: " + arg};
+        if (IsOneOf(arg, Flags)) {
+            TakeFlag(options, arg);
+            continue;
         }
+        if (!IsOneOf(arg, ValueOptions)) return Refused("unknown argument: " + arg);
+        if (i + 1 == args.size() || IsOption(args[i + 1])) return Refused(arg + " needs a value");
+        const std::string why = TakeValue(options, arg, args[++i]);
+        if (!why.empty()) return Refused(why);
     }
     // The screenshot is of the last frame: without one the run would end as if it were written.
     if (!options.screenshot.empty() && options.frames < 1)
-        return {std::nullopt, "--screenshot needs --frames N with N at least 1"};
+        return Refused("--screenshot needs --frames N with N at least 1");
+    // Nobody sees a headless run, and without a count it would spin a core without end.
+    if (options.headless && options.frames < 0) return Refused("--headless needs --frames N");
     return {options, ""};
 }
 
