@@ -41,6 +41,15 @@ Button& BuildContext::CaptionButton(SceneObject* parent, std::string name, Box b
     return button;
 }
 
+TextLabel& BuildContext::Wording(SceneObject* parent, std::string name, Box box,
+                                 const LocalText& text, int size) {
+    TextLabel& label = ui.Label(parent, std::move(name), box, text.pl, size);
+    translation->PolishTexts.push_back(text.pl);
+    translation->EnglishTexts.push_back(text.en);
+    translation->AllSmallTexts.push_back(&label);
+    return label;
+}
+
 SceneObject& BuildContext::Screen(std::string name, Color color) {
     SceneObject& screen = ui.Fill(canvas, std::move(name), {0, 0, 720, 1280}, color).object();
     screen.SetActive(false);

@@ -38,6 +38,9 @@ struct BuildContext {
     TextLabel& Caption(SceneObject* parent, std::string name, Box box, const std::string& key,
                        int size = 28, TextLabel::Align align = TextLabel::Align::Left);
     Button& CaptionButton(SceneObject* parent, std::string name, Box box, const std::string& key);
+    // A label of content's own wording in both languages (a land's or a shop's name).
+    TextLabel& Wording(SceneObject* parent, std::string name, Box box, const LocalText& text,
+                       int size = 28);
     // A full-screen state, hidden until its time comes.
     SceneObject& Screen(std::string name, Color color);
     // A hidden panel that the back key closes.
@@ -61,6 +64,7 @@ struct BuildContext {
     std::vector<SceneObject*> fightPlayerPlaces;
     std::vector<SceneObject*> fightCreaturePlaces;
     std::vector<OnTriggerAction*> journeyZones;
+    std::map<std::string, SceneObject*, std::less<>> creatureTemplates;  // by creature tag
     SceneObject* player = nullptr;
     PlayerStats* stats = nullptr;
     Fight* fight = nullptr;

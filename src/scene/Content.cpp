@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "scene/JsonEntry.h"
+#include "shell/MapSizeSystem.h"
 
 namespace brivell {
 namespace {
@@ -210,8 +211,20 @@ LandDef ReadLand(const JsonEntry& e) {
     land.persons = ReadList<PersonDef>(e, "persons", "person", [](const JsonEntry& p) {
         return PersonDef{IndexBelow(p, "person", kPersons), p.Point("at"), p.String("sprite")};
     });
+    // [{"at", "sprite", "name", "wares": [{"item", "price", "counter", "stick"}]}]: a ware with a
+    // counter is a mission ware, whose purchase raises that counter (0 to 62) instead of giving
+    // the item; the one ware with "stick" can be chosen only while the stick's mission is current.
     land.shops = ReadList<ShopDef>(e, "shops", "shop", [](const JsonEntry& s) {
-        return ShopDef{s.Point("at"), s.String("sprite")};
+        ShopDef shop{s.Point("at"), s.String("sprite"), s.Text("name"), {}};
+        shop.wares = ReadList<WareDef>(s, "wares", "ware", [](const JsonEntry& w) {
+            const WareDef ware{w.Int("item"), w.Float("price"),
+                               IndexBelow(w, "counter", kMissionCounters, -1),
+                               w.Bool("stick", false)};
+            if (ware.price < 0) w.Fail("price is below 0");
+            return ware;
+        });
+        if (shop.wares.empty()) s.Fail("has no wares");
+        return shop;
     });
     e.Finish();
     return land;
@@ -408,6 +421,7 @@ void CheckReferences(const std::filesystem::path& dir, const Content& content) {
                    "land " + std::to_string(c.land) + " is not in lands.json");
         }
     }
+    int sticks = 0;
     for (const LandDef& land : content.lands) {
         const std::string entry = "entry " + std::to_string(land.id);
         for (const SpawnerDef& spawner : land.spawners) {
@@ -421,6 +435,27 @@ void CheckReferences(const std::filesystem::path& dir, const Content& content) {
         const LandDef& first = content.lands.front();
         if (land.fightPlayer != first.fightPlayer || land.fightCreature != first.fightCreature) {
             FailAt(dir / "lands.json", entry, "fightPlace is not the same as land 0's");
+        }
+        for (const ShopDef& shop : land.shops) {
+            for (const WareDef& ware : shop.wares) {
+                if (content.FindItem(ware.item) == nullptr) {
+                    FailAt(dir / "lands.json", entry,
+                           "a shop sells item " + std::to_string(ware.item) +
+                               ", which items.json lacks");
+                }
+                if (ware.stick && ++sticks > 1) {
+                    FailAt(dir / "lands.json", entry, "a second ware is the walking stick");
+                }
+            }
+        }
+        // The bestiary's page of a land tells five kinds apart.
+        const auto kinds =
+            std::count_if(content.creatures.begin(), content.creatures.end(),
+                          [&land](const CreatureDef& c) { return c.land == land.id; });
+        if (kinds > MapSizeSystem::KindsPerLabel) {
+            FailAt(dir / "creatures.json", "land " + std::to_string(land.id),
+                   "has " + std::to_string(kinds) + " kinds; a land has at most " +
+                       std::to_string(MapSizeSystem::KindsPerLabel));
         }
         for (const RoadDef& road : land.roads) {
             if (road.to < 0 || road.to >= static_cast<int>(content.lands.size())) {

@@ -76,9 +76,19 @@ struct PersonDef {
     std::string sprite;
 };
 
+// A ware: an item for a list price; a mission ware raises `counter` instead of filling the bag.
+struct WareDef {
+    int item = 0;
+    float price = 0;
+    int counter = -1;    // -1: an ordinary ware
+    bool stick = false;  // the walking stick: on sale only while its mission is current
+};
+
 struct ShopDef {
     Vec3 at;
     std::string sprite;
+    LocalText name;
+    std::vector<WareDef> wares;
 };
 
 struct LandDef {

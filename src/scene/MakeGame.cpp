@@ -3,16 +3,16 @@
 #include "scene/BuildContext.h"
 #include "scene/FightBuilder.h"
 #include "scene/InventoryBuilder.h"
+#include "scene/MapBuilder.h"
 #include "scene/PlayerBuilder.h"
+#include "scene/SettingsBuilder.h"
 #include "scene/ShellBuilder.h"
+#include "scene/ShopBuilder.h"
 #include "scene/TimersBuilder.h"
 #include "scene/WorldBuilder.h"
 
 namespace brivell {
-namespace {
 
-// The build order. Objects tick in creation order and the interface draws in it, so a builder
-// goes where its objects belong, after the builders whose fields it reads.
 void BuildGame(BuildContext& c) {
     BuildController(c);
     BuildItemCatalogue(c);
@@ -24,6 +24,8 @@ void BuildGame(BuildContext& c) {
     BuildProfilePanel(c);
     BuildInventoryPanel(c);
     BuildJourneyPanel(c);
+    BuildMap(c);
+    BuildShops(c);
     BuildEmptyMainPanels(c);
     BuildActionButton(c);
     BuildMainButtons(c);
@@ -31,11 +33,10 @@ void BuildGame(BuildContext& c) {
     BuildFightDisplay(c);
     BuildTimedScreens(c);
     BuildNotices(c);
+    BuildSettings(c);
     WireTexts(c);
     ApplyStoredLanguage(c);
 }
-
-}  // namespace
 
 std::unique_ptr<Scene> MakeGame(Platform& platform, const Content& content) {
     auto scene = std::make_unique<Scene>(platform);

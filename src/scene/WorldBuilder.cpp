@@ -15,6 +15,8 @@ constexpr int kNoMission = -1;
 
 using CreatureTemplates = std::map<std::string, SceneObject*, std::less<>>;  // by creature tag
 
+}  // namespace
+
 OnTriggerAction& Zone(SceneObject& object, int kind) {
     auto& area = object.Add<Collider2D>();
     area.isTrigger = true;
@@ -37,6 +39,8 @@ OnTriggerAction& ZoneAt(BuildContext& c, SceneObject& parent, std::string name, 
     object.Add<SpriteRenderer>().sprite = sprite;
     return Zone(object, kind);
 }
+
+namespace {
 
 SceneObject& Place(BuildContext& c, SceneObject& world, const std::string& name,
                    const LandDef& land, Vec3 local) {
@@ -135,6 +139,7 @@ void BuildWorld(BuildContext& c) {
     SceneObject& fightPos = c.scene.Create("FightPos", std::string(tags::FightPosition), &world);
     fightPos.position = c.fightPlayerPlaces.front()->position;
     const CreatureTemplates templates = BuildCreatureTemplates(c);
+    c.creatureTemplates = templates;
     for (const LandDef& land : c.content.lands)
         BuildLand(c, land, world, templates);
 }
