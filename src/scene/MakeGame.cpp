@@ -5,7 +5,6 @@
 #include "scene/InventoryBuilder.h"
 #include "scene/MapBuilder.h"
 #include "scene/PlayerBuilder.h"
-#include "scene/SettingsBuilder.h"
 #include "scene/ShellBuilder.h"
 #include "scene/ShopBuilder.h"
 #include "scene/TimersBuilder.h"
@@ -33,7 +32,6 @@ void BuildGame(BuildContext& c) {
     BuildFightDisplay(c);
     BuildTimedScreens(c);
     BuildNotices(c);
-    BuildSettings(c);
     WireTexts(c);
     ApplyStoredLanguage(c);
 }
