@@ -24,8 +24,8 @@ constexpr std::array<Color, kLandCount> kLandColors = {{{0.42f, 0.62f, 0.30f, 1}
                                                         {0.30f, 0.52f, 0.72f, 1},
                                                         {0.40f, 0.26f, 0.34f, 1}}};
 // The three sizes: one land's box in canvas pixels.
-constexpr std::array<Box, 3> kLandBoxes = {{{0, 0, 150, 110}, {0, 0, 190, 150}, {0, 0, 224, 200}}};
-constexpr Box kMapArea{24, 180, 672, 400};
+constexpr std::array<Box, 3> kLandBoxes = {{{0, 0, 150, 120}, {0, 0, 200, 200}, {0, 0, 224, 300}}};
+constexpr Box kMapArea{24, 180, 672, 600};
 constexpr Color kPageColor{0.60f, 0.52f, 0.40f, 1};  // white and black both read on it
 constexpr Color kInk{0, 0, 0, 1};
 constexpr int kPageFont = 24;
