@@ -7,6 +7,7 @@
 #include "scene/PlayerBuilder.h"
 #include "scene/ShellBuilder.h"
 #include "scene/ShopBuilder.h"
+#include "scene/StorageNoticesBuilder.h"
 #include "scene/TimersBuilder.h"
 #include "scene/WorldBuilder.h"
 
@@ -32,6 +33,7 @@ void BuildGame(BuildContext& c) {
     BuildFightDisplay(c);
     BuildTimedScreens(c);
     BuildNotices(c);
+    BuildStorageNotices(c);
     WireTexts(c);
     ApplyStoredLanguage(c);
 }

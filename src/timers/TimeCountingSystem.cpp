@@ -57,6 +57,11 @@ int32_t WholeSecondsLeft(DateTime now, DateTime end) {
                                            double{std::numeric_limits<int32_t>::max()}));
 }
 
+// At the calendar's last tick the clock can pass no end any more, so every state ends there.
+bool HasEnded(DateTime now, DateTime end) {
+    return now > end || now.ticks == DateTime::MaxTicks;
+}
+
 }  // namespace
 
 void TimeCountingSystem::OnStart() {
@@ -194,7 +199,7 @@ void TimeCountingSystem::LapseStreak(DateTime now) {
 }
 
 void TimeCountingSystem::SettleJourney(DateTime now) {
-    if (!isDone && now > DK_podroz) {
+    if (!isDone && HasEnded(now, DK_podroz)) {
         inTravel->SetActive(false);
         isDone = true;
         MarkKnown(CurrentWorld);
@@ -204,7 +209,7 @@ void TimeCountingSystem::SettleJourney(DateTime now) {
 
 void TimeCountingSystem::SettleXpBoost(DateTime now, PlayerStats& player) {
     if (!isDoneXp) {
-        if (now > DK_xpBoost) {
+        if (HasEnded(now, DK_xpBoost)) {
             player.xpBoost -= currentXpBoost;
             isDoneXp = true;
             Xp_boost_info_obj->SetActive(false);
@@ -221,7 +226,7 @@ void TimeCountingSystem::SettleEnergyRest(DateTime now, PlayerStats& player) {
         return;
     }
     if (isEnergyRestDone) return;
-    if (now > DK_energyRest) {
+    if (HasEnded(now, DK_energyRest)) {
         player.Energy = player.maxEnergy;
         isEnergyRestDone = true;
         EnergyRestGOInfo->SetActive(false);
@@ -230,7 +235,7 @@ void TimeCountingSystem::SettleEnergyRest(DateTime now, PlayerStats& player) {
 }
 
 void TimeCountingSystem::SettleResurrection(DateTime now, PlayerStats& player) {
-    if (!isAlive && now > DK_dead) {
+    if (!isAlive && HasEnded(now, DK_dead)) {
         isAlive = true;
         player.HP = player.maxHP;
         DeadPanel->SetActive(false);

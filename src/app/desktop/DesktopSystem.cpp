@@ -3,7 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <chrono>
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <ctime>
@@ -26,12 +26,22 @@ int64_t OffsetSecondsAt(std::time_t instant) {
 
 }  // namespace
 
+int64_t UtcTicksOfUnixTime(int64_t seconds, int64_t nanoseconds) {
+    constexpr int64_t FirstSecond = -kUnixEpochTicks / kTicksPerSecond;
+    constexpr int64_t LastSecond = (DateTime::MaxTicks - kUnixEpochTicks) / kTicksPerSecond;
+    if (seconds < FirstSecond) return 0;
+    if (seconds > LastSecond) return DateTime::MaxTicks;
+    const int64_t ticks = kUnixEpochTicks + seconds * kTicksPerSecond + nanoseconds / 100;
+    return std::clamp<int64_t>(ticks, 0, DateTime::MaxTicks);
+}
+
+// Seconds and nanoseconds apart: nanoseconds in one 64-bit count run out in the year 2262.
 DateTime SystemClock::Now() {
-    using namespace std::chrono;
-    const int64_t unixTicks =
-        duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
-    const int64_t utcTicks = unixTicks + kUnixEpochTicks;
-    return {utcTicks + UtcOffsetTicks(utcTicks), DateKind::Local};
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const int64_t utcTicks = UtcTicksOfUnixTime(now.tv_sec, now.tv_nsec);
+    return {std::clamp<int64_t>(utcTicks + UtcOffsetTicks(utcTicks), 0, DateTime::MaxTicks),
+            DateKind::Local};
 }
 
 int64_t SystemClock::UtcOffsetTicks(int64_t utcTicks) {

@@ -10,6 +10,11 @@
 
 namespace brivell {
 
+// The ticks of a Unix time, held to the calendar of the game's date-times (0001-01-01 to
+// 9999-12-31).
+int64_t UtcTicksOfUnixTime(int64_t seconds, int64_t nanoseconds);
+
+// The wall clock, held to that calendar too.
 class SystemClock : public Clock {
 public:
     DateTime Now() override;
