@@ -180,6 +180,37 @@ TEST_F(ItemUseTest, TapOnAFreePlaceLeavesTheDetailsAsTheyWere) {
     EXPECT_TRUE(eq.details->activeSelf());
 }
 
+// The use button is only ever switched on by a real item's details, so a tap on a free place
+// cannot lend it to the item shown before.
+struct LockedUseCase {
+    const char* name;
+    int id;
+    bool limitedWornInAFight;
+    friend void PrintTo(const LockedUseCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LockedUseTest : public ItemsFixture, public testing::WithParamInterface<LockedUseCase> {};
+
+TEST_P(LockedUseTest, StaysOffAfterATapOnAFreePlace) {
+    const LockedUseCase& c = GetParam();
+    const int place = c.limitedWornInAFight ? 2 : 9;
+    Prototype(c.id, c.limitedWornInAFight, 2).isLimited = c.limitedWornInAFight;
+    Hold(place, c.id);
+    eq.isLimitedEq = c.limitedWornInAFight;
+    eq.ShowDetails(place);
+
+    eq.ShowDetails(10);
+    useButton->Click();
+
+    EXPECT_FALSE(useButton->interactable);
+    EXPECT_EQ(IdAt(place), NumberText(c.id));
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, LockedUseTest,
+                         testing::Values(LockedUseCase{"TheLetter", items::QuestLetter, false},
+                                         LockedUseCase{"AWornLimitedItemInAFight", 5, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ItemUseTest, AConsumableIsUsedUpAndGivesItsStatisticsAndAPermanentBoost) {
     itemParameters& potion = Prototype(5);
     GiveAllStatistics(potion);

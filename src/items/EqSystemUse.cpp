@@ -15,14 +15,16 @@
 namespace brivell {
 
 void EqSystem::ShowDetails(int place) {
-    UseButton->interactable = true;
     if (isMoving) {
         MoveItem(place);
         return;
     }
     std::string* selected = EntryAt(NumberText(place));
+    // A free place leaves the buttons as the item shown last set them: switching Use on here
+    // would let the letter be used up, or a limited item be changed during a fight.
     if (selected == nullptr) return;
 
+    UseButton->interactable = true;
     details->SetActive(true);
     const InventoryEntry entry = InventoryEntry::Split(*selected);
     for (const SceneObject* prototype : items) {
