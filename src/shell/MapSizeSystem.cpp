@@ -31,7 +31,9 @@ void SetInteractable(SceneObject* carrier, bool interactable) {
 }  // namespace
 
 void MapSizeSystem::OnFrame() {
-    if (!HasView()) return;
+    // Nothing else shows or hides the three maps or switches their buttons.
+    if (!HasView() || currentSize == appliedSize_) return;
+    appliedSize_ = currentSize;
     switch (currentSize) {
         case Small:
             SmallMap->SetActive(true);

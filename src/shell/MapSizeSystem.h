@@ -81,6 +81,7 @@ private:
     TimeCountingSystem& Timers();
 
     Inputs shown_;
+    int appliedSize_ = -1;                // the size the frame tick last applied
     SettingsSystem* settings_ = nullptr;  // found once; every physics tick reads them
     TimeCountingSystem* timers_ = nullptr;
 };
