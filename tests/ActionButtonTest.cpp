@@ -13,7 +13,7 @@ constexpr Vec3 ZoneSpot{30, 30, 0};
 
 class ActionButtonTest : public TimersFixture {
 protected:
-    ActionButton& button = actionObject.Add<ActionButton>();
+    ActionButton& button = *actionObject.Get<ActionButton>();
     int clicks = 0;
     int strikes = 0;
 

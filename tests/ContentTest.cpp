@@ -5,10 +5,13 @@
 
 #include <fstream>
 
+#include "support/TempFolder.h"
+
 namespace brivell {
 namespace {
 
 namespace fs = std::filesystem;
+using test::TempFolder;
 using testing::HasSubstr;
 
 const fs::path kContent = BRIVELL_SOURCE_CONTENT;
@@ -16,9 +19,11 @@ const fs::path kContent = BRIVELL_SOURCE_CONTENT;
 // A copy of the default content in a fresh folder, to be broken one file at a time.
 class BrokenContent : public testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("brivell-content-" + std::to_string(::getpid()));
+    TempFolder folder{"brivell-content"};
+    const fs::path& dir = folder.path;
 
     void SetUp() override {
+        ASSERT_FALSE(dir.empty());
         fs::remove_all(dir);
         fs::create_directories(dir);
         for (const fs::directory_entry& file : fs::directory_iterator(kContent)) {
@@ -26,7 +31,6 @@ protected:
                 fs::copy_file(file.path(), dir / file.path().filename());
         }
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::string Read(const char* file) {
         std::ifstream in(dir / file);

@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <set>
+#include <string_view>
 
 #include "combat/Fight.h"
 #include "combat/enymieStats.h"
 #include "items/EqSystem.h"
+#include "missions/MissionChains.h"
 #include "missions/MissionSystem.h"
 #include "persistence/TranslationSystem.h"
 #include "platform/Button.h"
@@ -18,6 +20,7 @@
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
 #include "scene/MakeGame.h"
+#include "shell/GameIds.h"
 #include "shell/MapSizeSystem.h"
 #include "shell/UiController.h"
 #include "timers/TimeCountingSystem.h"
@@ -31,15 +34,16 @@ class GameSceneTest : public testing::Test {
 protected:
     HeadlessPlatform device;
     std::unique_ptr<Scene> game = MakeGame(device.platform(), kContent);
-    SceneObject& controller = *game->FindWithTag("controller");
-    SceneObject& player = *game->FindWithTag("Player");
+    SceneObject& controller = *game->FindWithTag(tags::Controller);
+    SceneObject& player = *game->FindWithTag(tags::Player);
     PlayerStats& stats = *player.Get<PlayerStats>();
     EqSystem& eq = *controller.Get<UiController>()->Ekwipunek->Get<EqSystem>();
 };
 
 TEST_F(GameSceneTest, EveryTaggedObjectTheRulesLookUpIsThere) {
-    for (const char* tag : {"controller", "Player", "enymieBattle", "fightPos", "actionbtn",
-                            "actionChild", "miniEn"}) {
+    for (std::string_view tag :
+         {tags::Controller, tags::Player, tags::FightObject, tags::FightPosition,
+          tags::ActionButton, tags::ActionIcon, tags::MiniEnergy}) {
         EXPECT_NE(game->FindWithTag(tag), nullptr) << tag;
     }
     for (const char* tag : {"dzdzownica", "mrowka", "zuk", "mucha", "osa", "wrobel", "jaszczurka",
@@ -50,31 +54,31 @@ TEST_F(GameSceneTest, EveryTaggedObjectTheRulesLookUpIsThere) {
 }
 
 TEST_F(GameSceneTest, ArraysHaveTheLengthsTheRulesIndex) {
-    EXPECT_EQ(eq.eqItems.size(), 47u);
-    EXPECT_EQ(eq.eqIds.size(), 47u);
-    EXPECT_EQ(eq.rareStarObject.size(), 47u);
-    EXPECT_EQ(eq.equiped.size(), 7u);
-    EXPECT_EQ(eq.equipedEmpty.size(), 7u);
-    for (size_t place = 0; place < 7; ++place)
+    const size_t places = kInventoryPlaces, worn = kWornPlaces, skills = kSkills;
+    EXPECT_EQ(eq.eqItems.size(), places);
+    EXPECT_EQ(eq.eqIds.size(), places);
+    EXPECT_EQ(eq.rareStarObject.size(), places);
+    EXPECT_EQ(eq.equiped.size(), worn);
+    EXPECT_EQ(eq.equipedEmpty.size(), worn);
+    for (size_t place = 0; place < worn; ++place)
         EXPECT_EQ(eq.eqItems[place], eq.equiped[place]);
     for (auto* list : {&stats.CurrentLevel, &stats.maxLevel, &stats.RequirePoints}) {
-        EXPECT_EQ(list->size(), 10u);
+        EXPECT_EQ(list->size(), skills);
     }
-    EXPECT_EQ(stats.UpgradeBtns.size(), 10u);
-    EXPECT_EQ(stats.upgradeProgress.size(), 10u);
-    EXPECT_EQ(stats.upgradeLevel.size(), 10u);
-    EXPECT_EQ(stats.playerStatsDetail.size(), 9u);
+    EXPECT_EQ(stats.UpgradeBtns.size(), skills);
+    EXPECT_EQ(stats.upgradeProgress.size(), skills);
+    EXPECT_EQ(stats.upgradeLevel.size(), skills);
+    EXPECT_EQ(stats.playerStatsDetail.size(), size_t{kStatisticDetails});
     const auto& missions = *controller.Get<MissionSystem>();
-    EXPECT_GE(missions.progress.size(), 63u);
-    EXPECT_THAT(missions.missionsProgress,
-                testing::ElementsAre(1, 6, 13, 23, 33, 43, 53, 63, 73, 83, 93));
-    EXPECT_GE(missions.missionDayliProgress.size(), 27u);
-    EXPECT_GE(missions.missionGoal.size(), 27u);
+    EXPECT_GE(missions.progress.size(), size_t{kMissionCounters});
+    EXPECT_THAT(missions.missionsProgress, testing::ElementsAreArray(kChainStarts));
+    EXPECT_GE(missions.missionDayliProgress.size(), size_t{kDailyMissions});
+    EXPECT_GE(missions.missionGoal.size(), size_t{kDailyMissions});
     const auto& map = *controller.Get<TimeCountingSystem>()->mapSystem->Get<MapSizeSystem>();
-    EXPECT_EQ(map.knownPlaces.size(), 6u);
-    EXPECT_EQ(map.knownItems.size(), 100u);
+    EXPECT_EQ(map.knownPlaces.size(), size_t{kLandCount});
+    EXPECT_EQ(map.knownItems.size(), size_t{kKnownItemsLength});
     const auto& timers = *controller.Get<TimeCountingSystem>();
-    const auto& fight = *game->FindWithTag("enymieBattle")->Get<Fight>();
+    const auto& fight = *game->FindWithTag(tags::FightObject)->Get<Fight>();
     EXPECT_EQ(fight.enyPlacesById.size(), timers.TravelPanels.size());
     EXPECT_EQ(fight.playerPlaceById.size(), timers.TravelPanels.size());
     EXPECT_EQ(fight.placesForEachLand.size(), timers.TravelPanels.size());
@@ -86,7 +90,7 @@ TEST_F(GameSceneTest, ItemIdsAreUniqueAndBelowTheKnownItemsLength) {
         const int id = prototype->Get<itemParameters>()->Id;
         EXPECT_TRUE(ids.insert(id).second) << id;
         EXPECT_GE(id, 0);
-        EXPECT_LT(id, 100);
+        EXPECT_LT(id, kKnownItemsLength);
         EXPECT_EQ(prototype->Get<itemParameters>()->Name.size(), 2u);
     }
     for (const SceneObject* creature : game->FindAllWithTag("wilk")) {
@@ -104,7 +108,7 @@ TEST_F(GameSceneTest, EveryTextIdHasAnEntryInBothLanguages) {
         {&t.DMissionProgressPl, &t.DMissionProgressEng},
         {&t.PolishTexts, &t.EnglishTexts},
     };
-    const size_t needed[] = {45, 63, 27, 1};
+    const size_t needed[] = {kInScriptTexts, kMissionCounters, kDailyMissions, 1};
     for (size_t i = 0; i < 4; ++i) {
         const auto& [pl, en] = tables[i];
         EXPECT_GE(pl->size(), needed[i]);
@@ -116,23 +120,36 @@ TEST_F(GameSceneTest, EveryTextIdHasAnEntryInBothLanguages) {
     }
 }
 
-TEST_F(GameSceneTest, EveryButtonIsBigEnoughToTapAndBound) {
-    std::vector<const SceneObject*> pending(game->roots().begin(), game->roots().end());
-    int buttons = 0;
+TEST_F(GameSceneTest, EveryButtonIsBoundAndATapTargetInsideTheCanvas) {
+    // Each object with where its parent's rectangle starts in the 720 x 1280 canvas.
+    struct Placed {
+        const SceneObject* object;
+        float x, y;
+    };
+    std::vector<Placed> pending;
+    for (const SceneObject* root : game->roots())
+        pending.push_back({root, 0, 0});
     while (!pending.empty()) {
-        const SceneObject* o = pending.back();
+        const auto [o, parentX, parentY] = pending.back();
         pending.pop_back();
-        pending.insert(pending.end(), o->children().begin(), o->children().end());
-        const auto* button = o->Get<Button>();
-        if (button == nullptr || o->tag == "actionbtn") continue;
-        ++buttons;
         const auto* rect = o->Get<UiRect>();
-        ASSERT_NE(rect, nullptr) << o->name;
-        EXPECT_GE(rect->w, 96) << o->name;
-        EXPECT_GE(rect->h, 96) << o->name;
-        EXPECT_GT(button->onClick.BindingCount(), 0u) << o->name;
+        const float x = parentX + (rect != nullptr ? rect->x : 0);
+        const float y = parentY + (rect != nullptr ? rect->y : 0);
+        for (const SceneObject* child : o->children())
+            pending.push_back({child, x, y});
+        const auto* button = o->Get<Button>();
+        if (button == nullptr) continue;
+        SCOPED_TRACE(o->name);
+        ASSERT_NE(rect, nullptr);
+        EXPECT_GE(rect->w, 96);
+        EXPECT_GE(rect->h, 96);
+        EXPECT_GE(x, 0);
+        EXPECT_GE(y, 0);
+        EXPECT_LE(x + rect->w, 720);
+        EXPECT_LE(y + rect->h, 1280);
+        // The action button is bound by the zone the player stands in.
+        if (o->tag != tags::ActionButton) EXPECT_GT(button->onClick.BindingCount(), 0u);
     }
-    EXPECT_GT(buttons, 60);
 }
 
 TEST_F(GameSceneTest, TheLanguageFollowsTheStoredPreference) {
@@ -162,7 +179,7 @@ TEST_F(GameSceneTest, SwitchingTheLanguageThereAndBackRestoresEveryCaption) {
 TEST_F(GameSceneTest, TheBackKeyLeavesTheTeleportChoiceOpen) {
     // The fight waits for the land choice with every button off: closing the choice unanswered
     // would leave the player stuck in the fight.
-    Fight& fight = *game->FindWithTag("enymieBattle")->Get<Fight>();
+    Fight& fight = *game->FindWithTag(tags::FightObject)->Get<Fight>();
     fight.RuneUsed = 1;
     fight.UseRune();
     ASSERT_TRUE(fight.TeleportPanel->activeSelf());

@@ -82,7 +82,7 @@ TEST_F(PlayerStatsTest, LevelsUpOncePerFrameCarryingTheSurplusOver) {
         EXPECT_FLOAT_EQ(stats.Energy, step.energy);
     }
     EXPECT_EQ(stats.HP, 100);
-    EXPECT_EQ(sound.clip, "level up");
+    EXPECT_EQ(sound.clip, "levelup");
     EXPECT_EQ(sound.playRequests, 2);
     for (SceneObject* shown : stats.LevelUpObjects)
         EXPECT_TRUE(shown->activeSelf());

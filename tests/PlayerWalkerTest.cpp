@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/TimersFixture.h"
+#include "world/ActionButton.h"
 
 namespace brivell {
 namespace {
@@ -17,13 +18,10 @@ constexpr int StepsPerSecond = 50;
 
 class PlayerWalkerTest : public TimersFixture {
 public:
-    PlayerWalker& walker = playerObject.Add<PlayerWalker>();
+    // Each land of the test world is 20 x 10, the next 100 further east.
+    PlayerWalker& walker = *playerObject.Get<PlayerWalker>();
 
     PlayerWalkerTest() {
-        for (int land = 0; land < LandCount; ++land) {
-            const float left = 100.0f * land;
-            walker.landBounds.push_back({left, 0, left + 20, 10});
-        }
         playerObject.position = {5, 5, 0};
         Step();  // the walker starts
     }
@@ -196,7 +194,7 @@ TEST_F(PlayerWalkerTest, WalkingIntoAZoneRaisesTheButtonAndWalkingOutLowersIt) {
     Press();
     EXPECT_EQ(missions.progress[10], 1);
     Walk({-1, 0, 0}, StepsPerSecond);
-    EXPECT_TRUE(actionAnimator.IsTriggerSet("down"));
+    EXPECT_FALSE(actionObject.Get<ActionButton>()->raised);
     EXPECT_EQ(actionButton.onClick.ListenerCount(), 0u);
 }
 

@@ -128,7 +128,7 @@ TEST_F(SkillUpgradeTest, LogsHealthAroundTheUpgradeAndEveryEmptyEntryOnce) {
 
     player.Upgrade(1);
 
-    EXPECT_THAT(device.log.lines, ElementsAre("10", "isNull", "isNull", "10"));
+    EXPECT_THAT(device.log.lines, ElementsAre("10", "isNull", "isNull", "10", "Saved"));
 }
 
 }  // namespace

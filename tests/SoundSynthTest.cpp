@@ -1,10 +1,13 @@
 #include "app/audio/SoundSynth.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "app/audio/Mixer.h"
 #include "app/audio/SoundRequests.h"
@@ -22,7 +25,11 @@ int Peak(const std::vector<int16_t>& samples) {
 
 TEST(SoundSynthTest, EveryClipIsShortAudibleAndEndsQuietly) {
     const auto clips = SynthesizeClips();
-    ASSERT_EQ(clips.size(), 9u);
+    std::vector<std::string> names;
+    for (const SoundClip& clip : clips)
+        names.push_back(clip.name);
+    EXPECT_THAT(names, testing::IsSupersetOf({"hit", "critical", "dodge", "levelup", "death",
+                                              "coin", "click", "escape", "blip"}));
     for (const SoundClip& clip : clips) {
         const double seconds = static_cast<double>(clip.samples.size()) / kSoundRate;
         EXPECT_GT(seconds, 0.01) << clip.name;

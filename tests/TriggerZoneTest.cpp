@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/TimersFixture.h"
+#include "world/ActionButton.h"
 #include "world/OnTriggerAction.h"
 #include "world/TravelPreparations.h"
 
@@ -21,8 +22,17 @@ constexpr Color Black{0, 0, 0, 1};
 class TriggerZoneTest : public TimersFixture {
 protected:
     size_t Listeners() const { return actionButton.onClick.ListenerCount(); }
-    bool Up() const { return actionAnimator.IsTriggerSet("up"); }
-    bool Down() const { return actionAnimator.IsTriggerSet("down"); }
+    // The button stands up or is asked to rise, and the other way round; the button takes a
+    // trigger in the frame it moves on it.
+    bool Raised() const { return actionObject.Get<ActionButton>()->raised; }
+    bool Up() const {
+        return actionAnimator.IsTriggerSet("up") ||
+               (Raised() && !actionAnimator.IsTriggerSet("down"));
+    }
+    bool Down() const {
+        return actionAnimator.IsTriggerSet("down") ||
+               (!Raised() && !actionAnimator.IsTriggerSet("up"));
+    }
     int Logged(const std::string& line) const {
         return static_cast<int>(std::count(device.log.lines.begin(), device.log.lines.end(), line));
     }

@@ -59,7 +59,7 @@ void BuildActionButton(BuildContext& c) {
     Image& back = c.ui.Fill(c.canvas, "ActionButton", {556, 972, 148, 148}, palette::Button);
     back.object().tag = tags::ActionButton;
     back.object().Add<Button>();
-    back.object().Add<Animator>().SetTrigger("down");
+    back.object().Add<Animator>();
     back.object().Add<ActionButton>();
     Image& icon = c.ui.Fill(&back.object(), "Icon", {26, 26, 96, 96}, {1, 1, 1, 1}, "icon_fight");
     icon.object().tag = tags::ActionIcon;

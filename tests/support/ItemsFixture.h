@@ -1,19 +1,13 @@
 #pragma once
 
-// A small inventory scene: the controller, the player, the map, the inventory panel with its 47
-// places, details panel and notices, and a catalogue of item prototypes made per test.
+// The test world for the bag: its 47 places, details panel and notices, with item prototypes
+// made per test.
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "SceneFixture.h"
-#include "missions/MissionSystem.h"
-#include "persistence/SettingsSystem.h"
-#include "persistence/TranslationSystem.h"
-#include "player/PlayerStats.h"
-#include "shell/MapSizeSystem.h"
-#include "timers/TimeCountingSystem.h"
+#include "GameFixture.h"
 
 namespace brivell::test {
 
@@ -35,42 +29,27 @@ inline void GiveAllStatistics(itemParameters& item) {
     item.runeId = 4;
 }
 
-class ItemsFixture : public SceneFixture {
+class ItemsFixture : public GameFixture {
 protected:
     static constexpr int FillerId = 1;  // a plain consumable that fills bag places
 
-    SceneObject& controller = scene.Create("controller", std::string(tags::Controller));
-    SettingsSystem& settings = controller.Add<SettingsSystem>();
-    MissionSystem& missions = controller.Add<MissionSystem>();
-    TranslationSystem& texts = controller.Add<TranslationSystem>();
-    TimeCountingSystem& timers = controller.Add<TimeCountingSystem>();
-    SceneObject& playerObject = scene.Create("player", std::string(tags::Player));
-    PlayerStats& player = playerObject.Add<PlayerStats>();
-    SceneObject& map = scene.Create("map");
-    MapSizeSystem& mapSize = map.Add<MapSizeSystem>();
-    SceneObject& panel = scene.Create("inventory");
-    EqSystem& eq = panel.Add<EqSystem>();
-    SceneObject& catalogue = scene.Create("catalogue");
-
-    Button* moveButton = nullptr;
-    Button* useButton = nullptr;
-    std::vector<Button*> limitedButtons;
+    Button* moveButton = eq.MoveButton;
+    Button* useButton = eq.UseButton;     // also off during a fight for a limited item
+    std::vector<Button*> limitedButtons;  // the others off during a fight
 
     ItemsFixture() {
-        missions.progress.assign(kMissionCounters, 0);
-        mapSize.knownItems.assign(kKnownItemsLength, 0);
-        for (int id = 0; id <= texts::Use; ++id) {
-            texts.inScriptTextPl.push_back("t" + NumberText(id) + "=");
-            texts.inScriptTextEng.push_back("e" + NumberText(id) + "=");
+        for (SceneObject* limited : eq.ButtonsToLimit) {
+            if (limited != &useButton->object()) limitedButtons.push_back(limited->Get<Button>());
         }
-        player.eq = &panel;
-        BuildInventory();
+        // The player has nothing of his own, so what he has is what the items gave.
+        player.HP = player.maxHP = player.Energy = player.maxEnergy = player.maxXP = 0;
+        player.Level = 0;
         Prototype(FillerId);
     }
 
     // A catalogue item; an equipment piece is worn at `eqPlace`.
     itemParameters& Prototype(int id, bool equipment = false, int eqPlace = 0) {
-        itemParameters& item = CatalogueItem(eq, catalogue, id);
+        itemParameters& item = CatalogueItem(id);
         item.isEquickable = equipment;
         item.eqPlace = eqPlace;
         return item;
@@ -151,27 +130,6 @@ protected:
         player.critChance = 9;
         player.activeRune = 0;
         player.xpBoost = 0;
-    }
-
-private:
-    void BuildInventory() {
-        BuildInventoryPanel(eq, panel, map);
-        eq.commonColor = {0.5f, 0.5f, 0.5f, 1};
-        eq.FineColor = {0, 1, 0, 1};
-        eq.RareColor = {0, 0, 1, 1};
-        eq.EpicColor = {0.5f, 0, 0.5f, 1};
-        eq.LegendaryColor = {1, 0.5f, 0, 1};
-        eq.UltimateColor = {1, 0, 0, 1};
-        eq.MythicColor = {0, 1, 1, 1};
-        moveButton = eq.MoveButton;
-        useButton = eq.UseButton;
-        useButton->onClick.Bind(eq, &EqSystem::UseItem);
-        for (const char* name : {"trash", "wear"}) {
-            limitedButtons.push_back(&Child<Button>(name, *eq.details));
-            eq.ButtonsToLimit.push_back(&limitedButtons.back()->object());
-        }
-        timers.Xp_boost_info_obj = &Hidden("boostInfo");
-        eq.UpdateItems();
     }
 };
 

@@ -2,8 +2,9 @@
 
 // The fight scene of CombatFixture with the missions' side of it: the eleven persons' panels
 // with every offer, accept and claim button and thanking object, the gate with the button of
-// the way behind it, the walking stick's buy button, the progress view, and counter and daily
-// texts that name their id ("T5" labels counter 5, "D3" daily mission 3; English is on).
+// the way behind it, the walking stick's buy button and the progress view. The test world's
+// counter and daily texts name their id ("T5" labels counter 5, "D3" daily mission 3; English is
+// on).
 
 #include <string>
 #include <vector>
@@ -32,14 +33,6 @@ protected:
         missions.Brama = &gate;
         missions.stickBuyButton = &stickBuy;
         missions.DmissionDone = &dailyDone;
-        for (int k = 0; k < kMissionCounters; ++k) {
-            texts.MissionProgressPl.push_back("P" + NumberText(k));
-            texts.MissionProgressEng.push_back("T" + NumberText(k));
-        }
-        for (int id = 0; id < kDailyMissions; ++id) {
-            texts.DMissionProgressPl.push_back("Dp" + NumberText(id));
-            texts.DMissionProgressEng.push_back("D" + NumberText(id));
-        }
     }
 
     void Frame() { scene.RunFrame(0.02f); }

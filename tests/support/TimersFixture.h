@@ -1,8 +1,8 @@
 #pragma once
 
-// The fight scene of CombatFixture with what the world adds to it: the action button with its
-// animator and icon, the small energy display, a collider on the player, and trigger zones made
-// on demand. Zones are entered and left through the engine's zone events.
+// The fight world of CombatFixture with the parts of it that zones and timed states use: the
+// action button with its animator and icon, the small energy display, the player's collider,
+// and trigger zones made on demand. Zones are entered and left through the engine's zone events.
 
 #include <string>
 
@@ -19,14 +19,14 @@ class TimersFixture : public CombatFixture {
 protected:
     static constexpr Vec3 Elsewhere{-50, -50, 0};  // inside no zone
 
-    SceneObject& actionObject = scene.Create("action", std::string(tags::ActionButton));
-    Button& actionButton = actionObject.Add<Button>();
-    Animator& actionAnimator = actionObject.Add<Animator>();
-    SceneObject& iconObject = scene.Create("icon", std::string(tags::ActionIcon), &actionObject);
-    Image& icon = iconObject.Add<Image>();
-    SceneObject& miniEnObject = scene.Create("miniEn", std::string(tags::MiniEnergy));
-    Image& miniEn = miniEnObject.Add<Image>();
-    Collider2D& body = playerObject.Add<Collider2D>();
+    SceneObject& actionObject = *scene.FindWithTag(tags::ActionButton);
+    Button& actionButton = *actionObject.Get<Button>();
+    Animator& actionAnimator = *actionObject.Get<Animator>();
+    SceneObject& iconObject = *scene.FindWithTag(tags::ActionIcon);
+    Image& icon = *iconObject.Get<Image>();
+    SceneObject& miniEnObject = *scene.FindWithTag(tags::MiniEnergy);
+    Image& miniEn = *miniEnObject.Get<Image>();
+    Collider2D& body = *playerObject.Get<Collider2D>();
 
     TimersFixture() { playerObject.position = Elsewhere; }
 
