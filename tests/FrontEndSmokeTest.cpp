@@ -405,6 +405,8 @@ protected:
     Fight& fight = FindFight(*game);
 
     GameFrontEndTest() {
+        // What a first start asks: the language, then the notice.
+        game->FindByPath("Canvas/LanguagePicker/Polish")->Get<Button>()->Click();
         game->FindByPath("Canvas/NotificationsNotice/Ok")->Get<Button>()->Click();
         Frame();
     }
@@ -426,7 +428,7 @@ protected:
 };
 
 TEST_F(GameFrontEndTest, ATapOnTheGroundWalksThePlayerThereAndOneOnTheInterfaceDoesNot) {
-    Tap(*game, 243, 1200);  // the main panels' bar, between two buttons
+    Tap(*game, 147, 1200);  // the main panels' bar, between two buttons
     EXPECT_FALSE(walker.HasWalkTarget());
     const Vec3 start = player.position;
     TapBeside(2, 0);

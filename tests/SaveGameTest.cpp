@@ -238,6 +238,7 @@ TEST_P(UnreadableSaveTest, IsKeptAsideAndNothingOfItIsApplied) {
     Start();
     EXPECT_EQ(Player().coins, 10);  // the scene's own
     EXPECT_EQ(device.prefs.GetString("mainSave.unreadable"), record);
+    EXPECT_TRUE(Settings().unreadableSaveNotice->activeSelf());
     Settings().SaveGame();
     EXPECT_NE(Stored(), record);
     EXPECT_EQ(device.prefs.GetString("mainSave.unreadable"), record);
@@ -275,6 +276,50 @@ TEST_F(SaveGameTest, EveryChainMayStandPastItsLastMissionAndTheLastOneAfterTheLo
     EXPECT_FALSE(device.prefs.HasKey("mainSave.unreadable"));
 }
 
+TEST_F(SaveGameTest, ExportPutsTheStoredRecordIntoTheField) {
+    Settings().CustomLoad();
+    EXPECT_EQ(Settings().customSaving->text, "");
+    Settings().SaveGame();
+    Settings().CustomLoad();
+    EXPECT_EQ(Settings().customSaving->text, Stored());
+}
+
+// A text that is not a whole record of this game stores nothing, leaves the game as it is and
+// tells the player why, in his language.
+TEST_F(SaveGameTest, ABrokenImportChangesNothingAndSaysWhy) {
+    Settings().SaveGame();
+    const std::string before = Stored();
+    std::vector<std::string> damaged = Fields(before);
+    damaged[13] = "lots";
+    std::vector<std::string> misfit = Fields(before);
+    misfit[44] = "6";
+    struct Case {
+        std::string text;
+        bool english;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"  ", false, "Pole jest puste: wklej zapis gry."},
+        {"nonsense", false, "To nie jest zapis tej wersji gry: musi kończyć się na $0.5a."},
+        {Join(damaged), false, "Nic nie zmieniono: zapis jest uszkodzony w polu 13"},
+        {Join(misfit), true, "Nothing was changed: the save does not fit this game in field 44"},
+        {before.substr(0, before.size() - 5) + "@1$0.5a", true,
+         "The save is cut short or has too many parts. Nothing was changed."},
+    };
+    InputField field;
+    for (const Case& c : cases) {
+        if (c.english != (Settings().languageId == 1)) Settings().ChangeLanguage();
+        field.text = c.text;
+        Settings().CustomSave(&field);
+        EXPECT_EQ(Settings().importProblemText->text, c.why);
+        EXPECT_EQ(Stored(), before);
+        EXPECT_FALSE(device.system.restartRequested);
+    }
+    Player().coins = 3;
+    Settings().SaveGame();
+    EXPECT_EQ(Fields(Stored())[27], "3");
+}
+
 TEST_F(SaveGameTest, AValidImportIsStoredAndTheGameIsBuiltAnewFromIt) {
     Player().coins = 999;
     Settings().SaveGame();
@@ -305,7 +350,7 @@ TEST_F(SaveGameTest, RemovingTheSaveDeletesEveryKeyAndTheNextStartIsAFirstStart)
     EXPECT_FALSE(device.prefs.HasKey("mainSave"));
     EXPECT_FALSE(device.prefs.HasKey("qlevel"));
     Start();
-    EXPECT_EQ(device.prefs.GetInt("qlevel"), 1);
+    EXPECT_TRUE(Settings().languagePicker->activeSelf());
 }
 
 TEST_F(SaveGameTest, QuittingSavesTheGameAndTheSettingsFirst) {

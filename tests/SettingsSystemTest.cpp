@@ -53,8 +53,9 @@ protected:
         settings->timeInGameText = &Label("time");
         settings->qualityNamesPl = {"q0", "q1", "q2", "q3", "q4", "q5"};
         settings->qualityNamesEng = {"Q0", "Q1", "Q2", "Q3", "Q4", "Q5"};
-        settings->bugReportAddress = "https://example.org/bugs";
-        settings->translationAddress = "https://example.org/translate";
+        settings->bugReportForm = {"https://example.org/bledy", "https://example.org/bugs"};
+        settings->translationForm = {"https://example.org/tlumacz",
+                                     "https://example.org/translate"};
         picker = &scene->Create("picker");
         settings->languagePicker = picker;
         for (int i = 0; i < 2; ++i)
@@ -229,13 +230,15 @@ TEST_F(SettingsSystemTest, TimePlayedCountsSecondsAndShowsHoursWithinADay) {
     EXPECT_EQ(settings->timeInGameText->text, "p28=01:01:04");
 }
 
-TEST_F(SettingsSystemTest, TheSurveyFormsOpenTheirAddresses) {
+TEST_F(SettingsSystemTest, TheSurveyFormsOpenInTheLanguageOfPlay) {
     Start();
     settings->RepoerBug();
+    settings->ChangeLanguage();
+    settings->RepoerBug();
     settings->JoinTranslation();
-    EXPECT_EQ(
-        device.system.openedUrls,
-        (std::vector<std::string>{"https://example.org/bugs", "https://example.org/translate"}));
+    EXPECT_EQ(device.system.openedUrls,
+              (std::vector<std::string>{"https://example.org/bledy", "https://example.org/bugs",
+                                        "https://example.org/translate"}));
 }
 
 TEST_F(SettingsSystemTest, OpeningTheGameTakesDownEveryNotification) {

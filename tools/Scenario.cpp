@@ -45,9 +45,18 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
 
 Scenario::Scenario(const std::filesystem::path& contentDir, std::ostream& out, Camera camera,
                    int language)
-    : out_(out), camera_(std::move(camera)) {
+    : contentDir_(contentDir), out_(out), camera_(std::move(camera)) {
     device_.prefs.SetInt("language", language);
-    game_ = MakeGame(device_.platform(), contentDir);
+    // The language is chosen already: the first start's picker would stand over every picture.
+    device_.prefs.SetInt("languageChoosen", 1);
+    StartGame();
+}
+
+void Scenario::StartGame() {
+    game_.reset();
+    device_.system.quitRequested = false;
+    device_.system.restartRequested = false;
+    game_ = MakeGame(device_.platform(), contentDir_);
     player_ = &FindPlayerObject(*game_);
 }
 
@@ -154,6 +163,16 @@ bool Scenario::Step(const std::string& line) {
         out_ << field << " = " << Field(field) << "\n";
         return true;
     }
+    if (verb == "restart") {
+        StartGame();
+        return true;
+    }
+    if (verb == "type") {
+        std::string path, text;
+        words >> path;
+        std::getline(words >> std::ws, text);
+        return Type(path, text);
+    }
     if (verb == "expect") {
         std::string field, op, value;
         words >> field >> op;
@@ -173,6 +192,18 @@ void Scenario::Frames(int count) {
 void Scenario::RunFrame() {
     device_.clock.Advance(kFrame);
     game_->RunFrame(kFrame);
+    if (device_.system.restartRequested) StartGame();
+}
+
+bool Scenario::Type(const std::string& path, const std::string& text) {
+    SceneObject* object = game_->FindByPath(path);
+    InputField* field = object != nullptr ? object->Get<InputField>() : nullptr;
+    if (field == nullptr) {
+        out_ << "no input field at " << path << "\n";
+        return false;
+    }
+    field->text = text;
+    return true;
 }
 
 // As a tap on the ground does.
@@ -282,6 +313,8 @@ std::string Scenario::Field(const std::string& name) const {
     if (name == "x") return RecordFloatText(player_->position.x);
     if (name == "y") return RecordFloatText(player_->position.y);
     if (name == "quit") return device_.system.quitRequested ? "1" : "0";
+    if (name == "record") return device_.prefs.GetString("mainSave");
+    if (name.starts_with("pref:")) return NumberText(device_.prefs.GetInt(name.substr(5)));
     if (name == "world") return NumberText(FindTimers(*game_).CurrentWorld);
     if (name == "infight") return FindFight(*game_).isInFight ? "1" : "0";
     if (name == "bag") {
@@ -298,6 +331,9 @@ std::string Scenario::Field(const std::string& name) const {
         return object->Get<TextLabel>()->text;
     }
     if (name.starts_with("shown:") && object != nullptr) return object->IsActive() ? "1" : "0";
+    if (name.starts_with("text:") && object != nullptr && object->Get<InputField>() != nullptr) {
+        return object->Get<InputField>()->text;
+    }
     return "<no field " + name + ">";
 }
 

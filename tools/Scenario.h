@@ -15,12 +15,17 @@
 //   draws V...          queue the next random draws
 //   droprate TAG P      every creature with TAG drops each of its items with chance P percent
 //   set FIELD V         change hp, energy, coins or xp of the player
+//   type PATH TEXT      put TEXT into the input field at PATH
+//   restart             start the program anew over the stored preferences, as after a quit
 //   screenshot FILE     draw the frame and write it as a PNG (when the runner can draw)
 //   print FIELD         write the field's value
 //   expect FIELD OP V   stop with an error unless FIELD OP V holds (OP: == != < <= > >= has !has)
 //
 // Fields: hp, energy, level, xp, coins, x, y, world, infight, quit, bag (the inventory entries),
-// label:PATH (a label's text), shown:PATH (1 when the object is shown).
+// label:PATH (a label's text), shown:PATH (1 when the object is shown), text:PATH (an input
+// field's text), pref:KEY (a stored integer), record (the stored save record).
+//
+// When the game asks to be built anew (an imported save), the runner does so after the frame.
 
 #include <filesystem>
 #include <functional>
@@ -49,6 +54,8 @@ public:
 private:
     void Frames(int count);
     void RunFrame();
+    void StartGame();
+    bool Type(const std::string& path, const std::string& text);
     bool WalkTo(float x, float y);
     bool Approach(const std::string& tag);
     bool Press();
@@ -58,6 +65,7 @@ private:
     bool Set(const std::string& field, float value);
     std::string Field(const std::string& name) const;
 
+    std::filesystem::path contentDir_;
     std::ostream& out_;
     Camera camera_;
     HeadlessPlatform device_;

@@ -314,11 +314,11 @@ void SettingsSystem::SetGuideOpenTrue() {
 
 // The desktop opens only http and https addresses, and never through a shell.
 void SettingsSystem::RepoerBug() {
-    platform().system.OpenUrl(bugReportAddress);
+    platform().system.OpenUrl(bugReportForm[languageId]);
 }
 
 void SettingsSystem::JoinTranslation() {
-    platform().system.OpenUrl(translationAddress);
+    platform().system.OpenUrl(translationForm[languageId]);
 }
 
 Routine SettingsSystem::autoSave() {

@@ -50,9 +50,10 @@ public:
     // The names of the six quality levels, per language.
     std::vector<std::string> qualityNamesPl;
     std::vector<std::string> qualityNamesEng;
-    // The survey forms for bug reports and for volunteer translators.
-    std::string bugReportAddress;
-    std::string translationAddress;
+    // The survey forms for bug reports and for volunteer translators, per language (0 Polish,
+    // 1 English): each player gets the form in the language he plays in.
+    std::vector<std::string> bugReportForm;
+    std::vector<std::string> translationForm;
     // Told at start when the stored save could not be read and was kept aside.
     SceneObject* unreadableSaveNotice = nullptr;
     // Why an import was refused: the text of its fault per language, then the field's number

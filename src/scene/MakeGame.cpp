@@ -5,6 +5,7 @@
 #include "scene/InventoryBuilder.h"
 #include "scene/MapBuilder.h"
 #include "scene/PlayerBuilder.h"
+#include "scene/SettingsBuilder.h"
 #include "scene/ShellBuilder.h"
 #include "scene/ShopBuilder.h"
 #include "scene/StorageNoticesBuilder.h"
@@ -33,6 +34,7 @@ void BuildGame(BuildContext& c) {
     BuildFightDisplay(c);
     BuildTimedScreens(c);
     BuildNotices(c);
+    BuildSettings(c);
     BuildStorageNotices(c);
     WireTexts(c);
     ApplyStoredLanguage(c);

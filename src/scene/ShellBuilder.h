@@ -11,7 +11,7 @@ namespace brivell {
 // The controller object, its systems and the map, in their starting state.
 void BuildController(BuildContext& c);
 void BuildCanvas(BuildContext& c);
-// The online and settings panels, still without buttons.
+// The online and settings panels; BuildSettings fills them.
 void BuildEmptyMainPanels(BuildContext& c);
 void BuildActionButton(BuildContext& c);
 void BuildMainButtons(BuildContext& c);

@@ -1,0 +1,207 @@
+#include "scene/SettingsBuilder.h"
+
+#include <array>
+
+#include "persistence/SaveRecord.h"
+#include "persistence/SettingsSystem.h"
+#include "persistence/TranslationSystem.h"
+#include "platform/PanelSwitch.h"
+#include "shell/UiController.h"
+#include "shell/VersionController.h"
+#include "world/ActiveFalse_timer.h"
+
+namespace brivell {
+namespace {
+
+constexpr int kQualityLevels = 6;
+constexpr float kRowHeight = 96;  // a tap target of 48 dp
+constexpr float kRowStep = 104;
+constexpr float kSavedNoticeSeconds = 1.5f;
+
+// Why an import is refused, in the order of RecordFault.
+constexpr std::array<const char*, 5> kImportProblemKeys{"import_empty", "import_other_version",
+                                                        "import_field_count", "import_bad_value",
+                                                        "import_does_not_fit"};
+
+Box Row(int row) {
+    return {24, 70 + row * kRowStep, 672, kRowHeight};
+}
+
+// A button whose caption the settings write themselves, in the current language.
+TextLabel& SettingButton(BuildContext& c, SceneObject& panel, const char* name, int row,
+                         void (SettingsSystem::*command)()) {
+    TextLabel* caption = nullptr;
+    Button& button = c.ui.MakeButton(&panel, name, Row(row), "", &caption);
+    button.onClick.Bind(*c.settings, command);
+    return *caption;
+}
+
+// The guide is new to the player until he opens it once.
+SceneObject& AttentionMark(BuildContext& c, SceneObject& parent, float x) {
+    SceneObject& mark = c.ui.Fill(&parent, "Attention", {x, 8, 40, 40}, palette::Health).object();
+    c.ui.Label(&mark, "Text", {0, 0, 40, 40}, "!", 28, TextLabel::Align::Center);
+    return mark;
+}
+
+// A web address from the content, for each language; only http and https reach the browser.
+std::vector<std::string> Form(BuildContext& c, const std::string& key) {
+    const LocalText& address = c.UiText(key);
+    for (const std::string* text : {&address.pl, &address.en}) {
+        if (!text->starts_with("https://") && !text->starts_with("http://")) {
+            throw ContentError("texts.json: ui: \"" + key + "\" must be an http or https address");
+        }
+    }
+    return {address.pl, address.en};
+}
+
+SceneObject& BuildGuide(BuildContext& c) {
+    SceneObject& guide = c.PopUp("Guide", {40, 200, 640, 880});
+    c.Caption(&guide, "Title", {30, 24, 480, 50}, "guide_title", 34);
+    c.CloseButton(guide, {520, 16, 104, 96});
+    c.Caption(&guide, "Text", {30, 130, 580, 600}, "guide_text", 26);
+    c.CaptionButton(&guide, "Ok", {210, 760, 220, 100}, "ok")
+        .onClick.Bind(*guide.Get<PanelSwitch>(), &PanelSwitch::Hide);
+    return guide;
+}
+
+SceneObject& BuildTransferScreen(BuildContext& c) {
+    SettingsSystem& s = *c.settings;
+    SceneObject& screen = c.PopUp("SaveTransfer", {40, 240, 640, 800});
+    s.customLoadingPanel = &screen;
+    c.Caption(&screen, "Title", {30, 24, 480, 90}, "transfer_title", 32);
+    c.CloseButton(screen, {520, 16, 104, 96});
+    c.Caption(&screen, "Hint", {30, 124, 580, 150}, "transfer_hint", 24);
+    SceneObject& box = c.ui.Fill(&screen, "Record", {30, 284, 580, 236}, palette::Panel).object();
+    InputField& field = box.Add<InputField>();
+    s.customSaving = &field;
+    s.importProblemText = &c.ui.Label(&screen, "Problem", {30, 530, 580, 96}, "", 24);
+    c.CaptionButton(&screen, "Export", {30, 650, 280, 110}, "export")
+        .onClick.Bind(s, &SettingsSystem::CustomLoad);
+    c.CaptionButton(&screen, "Import", {330, 650, 280, 110}, "import")
+        .onClick.Bind(s, &SettingsSystem::CustomSave, &field);
+    return screen;
+}
+
+// Removing the save cannot be undone, so it is asked for twice.
+SceneObject& BuildRemoveQuestion(BuildContext& c) {
+    SceneObject& question = c.PopUp("RemoveSaveQuestion", {60, 440, 600, 400});
+    c.Caption(&question, "Text", {30, 30, 540, 220}, "remove_question", 30,
+              TextLabel::Align::Center);
+    c.CaptionButton(&question, "Yes", {30, 270, 260, 104}, "remove_yes")
+        .onClick.Bind(*c.settings, &SettingsSystem::RemoveSave);
+    c.CaptionButton(&question, "No", {310, 270, 260, 104}, "no")
+        .onClick.Bind(*question.Get<PanelSwitch>(), &PanelSwitch::Hide);
+    return question;
+}
+
+void BuildSettingsPanel(BuildContext& c) {
+    SettingsSystem& s = *c.settings;
+    SceneObject& panel = *c.uiController->Ustawienia;
+    c.Caption(&panel, "Title", {24, 12, 672, 44}, "settings_title", 34);
+    s.soundText = &SettingButton(c, panel, "Sound", 0, &SettingsSystem::soundToggle);
+    s.framerateText = &SettingButton(c, panel, "FrameRate", 1, &SettingsSystem::ChangeFramerate);
+    s.qLevelText = &SettingButton(c, panel, "Quality", 2, &SettingsSystem::ChangeQuality);
+    s.LanguageText = &SettingButton(c, panel, "Language", 3, &SettingsSystem::ChangeLanguage);
+
+    SceneObject& guide = BuildGuide(c);
+    Button& openGuide = c.CaptionButton(&panel, "Guide", Row(4), "guide_open");
+    openGuide.onClick.Bind(*guide.Get<PanelSwitch>(), &PanelSwitch::Show);
+    openGuide.onClick.Bind(s, &SettingsSystem::SetGuideOpenTrue);
+    s.guidesAttentions.push_back(&AttentionMark(c, openGuide.object(), 616));
+
+    SceneObject& transfer = BuildTransferScreen(c);
+    c.CaptionButton(&panel, "Transfer", Row(5), "save_transfer")
+        .onClick.Bind(*transfer.Get<PanelSwitch>(), &PanelSwitch::Show);
+    SceneObject& question = BuildRemoveQuestion(c);
+    c.CaptionButton(&panel, "RemoveSave", Row(6), "remove_save")
+        .onClick.Bind(*question.Get<PanelSwitch>(), &PanelSwitch::Show);
+    s.timeInGameText = &c.ui.Label(&panel, "TimePlayed", {24, 806, 672, 44}, "", 28);
+
+    for (int level = 0; level < kQualityLevels; ++level) {
+        const LocalText& name = c.UiText("quality_" + std::to_string(level));
+        s.qualityNamesPl.push_back(name.pl);
+        s.qualityNamesEng.push_back(name.en);
+    }
+    for (const char* key : kImportProblemKeys) {
+        s.importProblemsPl.push_back(c.UiText(key).pl);
+        s.importProblemsEng.push_back(c.UiText(key).en);
+    }
+}
+
+void BuildOnlinePanel(BuildContext& c) {
+    SettingsSystem& s = *c.settings;
+    SceneObject& panel = *c.uiController->Online;
+    c.Caption(&panel, "Title", {24, 12, 672, 44}, "online_title", 34);
+    s.bugReportForm = Form(c, "bug_report_form");
+    s.translationForm = Form(c, "translation_form");
+    c.CaptionButton(&panel, "ReportBug", Row(0), "report_bug")
+        .onClick.Bind(s, &SettingsSystem::RepoerBug);
+    c.CaptionButton(&panel, "JoinTranslation", Row(1), "join_translation")
+        .onClick.Bind(s, &SettingsSystem::JoinTranslation);
+
+    auto& version = panel.Add<VersionController>();
+    version.ThisVersion = std::string(kRecordVersion);
+    c.Caption(&panel, "VersionCaption", {24, 300, 240, 44}, "version");
+    c.ui.Label(&panel, "Version", {264, 300, 432, 44}, version.ThisVersion);
+    // One about text per language, each shown only while its language is on.
+    const LocalText& about = c.UiText("about");
+    version.aboutText = &c.ui.Label(&panel, "About", {24, 370, 672, 440}, about.pl, 26);
+    version.aboutTextEng = &c.ui.Label(&panel, "AboutEng", {24, 370, 672, 440}, about.en, 26);
+    version.aboutTextEng->object().SetActive(false);
+    c.translation->PlTextsToChange.push_back(&version.aboutText->object());
+    c.translation->EngTextsToChange.push_back(&version.aboutTextEng->object());
+}
+
+void BuildSaveIndicators(BuildContext& c) {
+    SettingsSystem& s = *c.settings;
+    // Shown only while a save is written, within one frame; kept for a slow store to show.
+    s.SavingText =
+        &c.Caption(c.canvas, "Saving", {500, 176, 204, 44}, "saving", 24, TextLabel::Align::Right)
+             .object();
+    s.SavingText->SetActive(false);
+    SceneObject& saved =
+        c.ui.Fill(c.canvas, "GameSaved", {500, 176, 204, 44}, palette::PanelLight).object();
+    c.Caption(&saved, "Text", {0, 0, 204, 44}, "game_saved", 24, TextLabel::Align::Center);
+    saved.SetActive(false);
+    saved.Add<ActiveFalse_timer>().time = kSavedNoticeSeconds;
+    s.GameSavedText = &saved;
+
+    SceneObject& unreadable = c.PopUp("SaveUnreadable", {60, 400, 600, 440});
+    c.Caption(&unreadable, "Text", {30, 30, 540, 260}, "save_unreadable", 28,
+              TextLabel::Align::Center);
+    c.CaptionButton(&unreadable, "Ok", {190, 316, 220, 104}, "ok")
+        .onClick.Bind(*unreadable.Get<PanelSwitch>(), &PanelSwitch::Hide);
+    s.unreadableSaveNotice = &unreadable;
+}
+
+// Over everything at a first start: every other text waits for the choice.
+void BuildLanguagePicker(BuildContext& c) {
+    SettingsSystem& s = *c.settings;
+    SceneObject& picker = c.Screen("LanguagePicker", palette::Solid);
+    auto& close = picker.Add<PanelSwitch>();
+    s.languagePicker = &picker;
+    c.ui.Label(&picker, "Title", {40, 380, 640, 80}, c.UiText("language_pick").pl, 36,
+               TextLabel::Align::Center);
+    const std::pair<const char*, int> choices[] = {{"Polish", 0}, {"English", 1}};
+    for (const auto& [name, language] : choices) {
+        const std::string key = language == 0 ? "language_polish" : "language_english";
+        Button& button = c.ui.MakeButton(&picker, name, {110, 520 + language * 160.0f, 500, 120},
+                                         c.UiText(key).pl);
+        button.onClick.Bind(s, &SettingsSystem::ChooseLanguage, language);
+        button.onClick.Bind(close, &PanelSwitch::Hide);
+    }
+}
+
+}  // namespace
+
+void BuildSettings(BuildContext& c) {
+    BuildSettingsPanel(c);
+    BuildOnlinePanel(c);
+    // The settings button of the panel bar carries the guide's mark too.
+    SceneObject& button = *c.canvas->FindChild("PanelButtons")->FindChild("panel_settings");
+    c.settings->guidesAttentions.push_back(&AttentionMark(c, button, 92));
+    BuildSaveIndicators(c);
+    BuildLanguagePicker(c);
+}
+
+}  // namespace brivell
