@@ -127,7 +127,7 @@ int Run(const Options& options) {
         }
         game.scene().RunFrame(options.headless ? kHeadlessFrameSeconds : timer.Next());
         // Before drawing, so that the front end lets go of the old scene's objects at once.
-        game.RebuildIfAsked();
+        if (game.RebuildIfAsked()) frontEnd.ForgetScene();
         frontEnd.Draw(game.scene());
         const bool last = options.frames >= 0 && frame + 1 == options.frames;
         if (last && !options.screenshot.empty() && !frontEnd.SaveScreenshot(options.screenshot)) {

@@ -249,6 +249,14 @@ void FrontEnd::Fill(const CanvasRect& r, const Color& c) {
     SDL_RenderFillRectF(renderer_, &box);
 }
 
+void FrontEnd::ForgetScene() {
+    sparks_.clear();
+    dropdownLabels_.clear();
+    player_ = nullptr;
+    actionButton_ = nullptr;
+    pressed_ = nullptr;
+}
+
 bool FrontEnd::SaveScreenshot(const std::filesystem::path& file) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

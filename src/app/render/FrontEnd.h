@@ -59,6 +59,9 @@ public:
     // Draws the frame and plays the sounds asked for since the last one; Present() shows it.
     void Draw(Scene& scene);
     void Present() { SDL_RenderPresent(renderer_); }
+    // After the game was built anew: what is kept per object of the old scene goes, as the new
+    // scene's objects may sit at the same addresses.
+    void ForgetScene();
     // Writes what was drawn last as a PNG; false with a message on stderr when it cannot.
     bool SaveScreenshot(const std::filesystem::path& file);
 
