@@ -221,6 +221,35 @@ TEST_F(PlayerStatsTest, EnergyIsClampedAndNotificationsResetOncePerArrivalAtTheM
     EXPECT_EQ(resets(), 2);
 }
 
+// A stamina upgrade leaves the maximum with more than two decimals (50 × 1.2 × 1.5 is
+// 90.00001 in floats) while energy is rounded to two: full is the maximum as the label shows it.
+TEST_F(PlayerStatsTest, EnergyIsFullAtTheMaximumAsShownAfterStaminaUpgrades) {
+    constexpr int StaminaSkill = 4;
+    const int before = device.notifications.cancelAllScheduledCalls;
+    auto resets = [&] { return device.notifications.cancelAllScheduledCalls - before; };
+    stats.maxEnergy = 50;
+    stats.Energy = 20;
+
+    stats.Upgrade(StaminaSkill);
+    Frame();
+    EXPECT_EQ(stats.energyPoints->text, "20/90");
+    stats.Energy = 90;  // a potion
+    Frame();
+    Frame();
+    EXPECT_EQ(stats.energyPoints->text, "90/90");
+    EXPECT_EQ(stats.miniEnergyPoints->text, "90/90");
+    EXPECT_EQ(resets(), 1);
+
+    for (int i = 0; i < 4; ++i)
+        stats.Upgrade(StaminaSkill);
+    Frame();
+    stats.Energy = 186.62f;
+    Frame();
+    Frame();
+    EXPECT_EQ(stats.energyPoints->text, "186.62/186.62");
+    EXPECT_EQ(resets(), 2);
+}
+
 struct ButtonCase {
     const char* what;
     int firstSkill;

@@ -311,6 +311,33 @@ TEST_F(TimeCountingSystemTest, EnergyFullByOtherMeansEndsTheRestOnTheNextFrame) 
     EXPECT_FALSE(timers.EnergyRestGOInfo->activeSelf());
 }
 
+TEST_F(TimeCountingSystemTest, TheEndOfARestNeverTakesEnergyAway) {
+    player.Energy = player.maxEnergy + 35;  // a potion at full energy
+    Frame();
+    player.Energy -= 5;  // a fight
+    timers.RestoreEnergy();
+    device.clock.Advance(1801);
+    Frame();
+    EXPECT_FLOAT_EQ(player.Energy, player.maxEnergy + 30);
+    EXPECT_TRUE(timers.isEnergyRestDone);
+    EXPECT_FALSE(timers.EnergyRestGOInfo->activeSelf());
+}
+
+// After a stamina upgrade the maximum has more than the two decimals that energy keeps.
+TEST_F(TimeCountingSystemTest, EnergyAtTheMaximumAsShownRestartsAndEndsTheRest) {
+    player.maxEnergy = 90.00001f;
+    player.Energy = 40;
+    timers.RestoreEnergy();
+    Frame();
+    player.Energy = 90;  // a potion
+    device.clock.Advance(60);
+    timers.RestoreEnergy();  // full: the next fight's rest begins anew
+    EXPECT_EQ(timers.DK_energyRest, Now().AddSeconds(1800));
+    Frame();
+    EXPECT_TRUE(timers.isEnergyRestDone);
+    EXPECT_FALSE(timers.EnergyRestGOInfo->activeSelf());
+}
+
 TEST_F(TimeCountingSystemTest, BoostAddsUntilItsEndAndAReplacingBoostLeavesNoDebt) {
     player.xpBoost = 5;  // a lasting boost from an item worn for good
     timers.AddXpBoost(600, 10 + player.xpBoost);

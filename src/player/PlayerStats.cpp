@@ -63,6 +63,10 @@ void PlayerStats::Dead(bool isTimeShorter) {
     FindTimers(scene()).Killed(isTimeShorter ? ShortResurrectionSeconds : ResurrectionSeconds);
 }
 
+bool PlayerStats::IsEnergyFull() const {
+    return Energy >= RoundTwoDecimals(maxEnergy);
+}
+
 void PlayerStats::ShowStatistics() {
     playerLevelMini->text = NumberText(Level);
     coins_text->text = NumberText(coins);
@@ -70,8 +74,9 @@ void PlayerStats::ShowStatistics() {
     lp_t->text = NumberText(LevelPoints);
     ShowRatio(*HpPoints, HP, maxHP);
     ShowRatio(*miniHpPoints, HP, maxHP);
-    ShowRatio(*energyPoints, Energy, maxEnergy);
-    ShowRatio(*miniEnergyPoints, Energy, maxEnergy);
+    const float shownMaxEnergy = RoundTwoDecimals(maxEnergy);
+    ShowRatio(*energyPoints, Energy, shownMaxEnergy);
+    ShowRatio(*miniEnergyPoints, Energy, shownMaxEnergy);
     energybar->fillAmount = Energy / maxEnergy;
     miniEnergybar->fillAmount = Energy / maxEnergy;
     miniEXPbar->fillAmount = currentXP / maxXP;
@@ -110,11 +115,12 @@ void PlayerStats::LevelUp() {
 // Clamps energy once each time it climbs to the maximum from below; energy given above the
 // maximum afterwards (a level-up, an item) stays until it is spent.
 void PlayerStats::KeepEnergyFull(TimeCountingSystem& timers) {
-    if (Energy >= maxEnergy && !isEnergyReseted) {
+    const bool full = IsEnergyFull();
+    if (full && !isEnergyReseted) {
         Energy = maxEnergy;
         timers.ResetAllNotifications(true);
         isEnergyReseted = true;
-    } else if (Energy < maxEnergy) {
+    } else if (!full) {
         isEnergyReseted = false;
     }
 }

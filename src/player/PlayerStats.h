@@ -97,6 +97,9 @@ public:
     void Dead(bool isTimeShorter);
     // Buys one level of a skill.
     void Upgrade(int UpgradeId);
+    // Energy has reached the maximum as the labels show it, in two decimals: an upgrade can
+    // leave more decimals on the maximum than rounded energy can ever match.
+    bool IsEnergyFull() const;
 
 private:
     void ShowStatistics();

@@ -123,7 +123,7 @@ void TimeCountingSystem::Killed(int TimeInSec) {
 
 void TimeCountingSystem::RestoreEnergy() {
     const PlayerStats& player = Player();
-    if (!isEnergyRestDone && player.Energy != player.maxEnergy) return;
+    if (!isEnergyRestDone && !player.IsEnergyFull()) return;
     EnergyRestGOInfo->SetActive(true);
     DP_energyRest = Now();
     DK_energyRest = DP_energyRest.AddSeconds(EnergyRestSeconds);
@@ -220,14 +220,15 @@ void TimeCountingSystem::SettleXpBoost(DateTime now, PlayerStats& player) {
 }
 
 void TimeCountingSystem::SettleEnergyRest(DateTime now, PlayerStats& player) {
-    if (player.Energy == player.maxEnergy) {
+    if (player.IsEnergyFull()) {
         EnergyRestGOInfo->SetActive(false);
         isEnergyRestDone = true;
         return;
     }
     if (isEnergyRestDone) return;
     if (HasEnded(now, DK_energyRest)) {
-        player.Energy = player.maxEnergy;
+        // Energy given above the maximum during the rest stays.
+        player.Energy = std::max(player.Energy, player.maxEnergy);
         isEnergyRestDone = true;
         EnergyRestGOInfo->SetActive(false);
     }
