@@ -31,8 +31,6 @@ constexpr Color kInk{0, 0, 0, 1};
 constexpr int kPageFont = 24;
 
 const char* const kSizeNames[3] = {"SmallMap", "NormalMap", "BigMap"};
-const char* const kColourPrefixes[MapSizeSystem::KindsPerLabel] = {
-    "", "<color=white>", "</color><color=black>", "</color><color=white>", "</color><color=black>"};
 
 const LandDef* FindLand(const Content& content, int land) {
     for (const LandDef& def : content.lands) {
@@ -56,12 +54,12 @@ std::vector<const CreatureDef*> KindsOf(const Content& content, int land) {
     return kinds;
 }
 
-// One line per kind in the kind's colour, then a blank line for each further drop, so that
-// every name stands beside the first of its drops.
+// One line per kind in the kind's colour, as the drop list sets it off, then a blank line for
+// each further drop, so that every name stands beside the first of its drops.
 std::string NameColumn(const std::vector<const CreatureDef*>& kinds, bool english, bool unknown) {
     std::string text;
     for (size_t k = 0; k < kinds.size(); ++k) {
-        text += kColourPrefixes[k];
+        text += MapSizeSystem::KindPrefix(k);
         text += unknown ? "???" : kinds[k]->name.At(english ? 1 : 0);
         text += "\n";
         for (size_t d = 1; d < kinds[k]->drops.size(); ++d)

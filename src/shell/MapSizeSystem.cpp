@@ -136,7 +136,7 @@ void MapSizeSystem::WriteDropList(TextLabel& label, const std::vector<SceneObjec
     std::string& text = label.text;
     text.clear();
     for (size_t position = 0; position < kinds.size(); ++position) {
-        text += kKindPrefixes[position];
+        text += KindPrefix(position);
         for (const SceneObject* prototype : kinds[position]->Get<enymieStats>()->itemsDrop) {
             const auto& item = *prototype->Get<itemParameters>();
             if (knownItems[item.Id] == 1) {
@@ -150,6 +150,10 @@ void MapSizeSystem::WriteDropList(TextLabel& label, const std::vector<SceneObjec
     }
     // A single kind is written without colours, so there is none to close.
     if (kinds.size() > 1) text += "</color>";
+}
+
+std::string_view MapSizeSystem::KindPrefix(size_t position) {
+    return kKindPrefixes[position];
 }
 
 SettingsSystem& MapSizeSystem::Settings() {

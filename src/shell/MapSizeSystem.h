@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -57,6 +58,9 @@ public:
     void SetToDefault();
     // Rebuilds the whole view from what is known; does nothing while nothing it reads changed.
     void RefreshMapData();
+
+    // The mark-up that sets the kind at `position` of a drop list off from the one before.
+    static std::string_view KindPrefix(size_t position);
 
 private:
     // The scene builds the whole view or none: a scene without one (a test's) keeps only the
