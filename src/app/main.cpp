@@ -106,7 +106,11 @@ int Run(const Options& options) {
     if (options.deliverNotifications) return DeliverDueNotifications(DataDirOf(options));
     CatchQuitSignals();
     DesktopPlatform services(options);
-    if (options.language) services.storage.prefs.SetInt("language", *options.language);
+    if (options.language) {
+        services.storage.prefs.SetInt("language", *options.language);
+        // A language given here is chosen: the first start does not ask for one.
+        services.storage.prefs.SetInt("languageChoosen", 1);
+    }
     for (const StartupNotice notice : services.storage.TakeStartupNotices())
         services.system.AddStartupNotice(notice);
     const std::filesystem::path contentDir = ContentDirOf(options);
