@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "scene/JsonEntry.h"
+#include "scene/MissionsContent.h"
 #include "shell/MapSizeSystem.h"
 
 namespace brivell {
@@ -538,6 +539,7 @@ Content LoadContent(const std::filesystem::path& dir) {
     content.newPlayer = ReadNewPlayer(dir / "player.json");
     content.rarityColors = ReadRarityColors(dir / "rarities.json");
     content.dailyGoals = ReadDailyGoals(dir / "daily.json");
+    ReadMissions(dir, content);
     CheckReferences(dir, content);
     return content;
 }

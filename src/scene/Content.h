@@ -130,14 +130,42 @@ struct NewPlayerDef {
     std::vector<BagEntryDef> bag;
 };
 
+// A person's words for one mission of the chain.
+struct MissionOfferDef {
+    int mission = 0;
+    LocalText words;
+};
+
+// Who gives a chain: the name, the words for each of its missions, the thanks once it is claimed.
+struct MissionPersonDef {
+    int person = 0;
+    LocalText name;
+    LocalText thanks;
+    std::vector<MissionOfferDef> offers;  // the whole chain, in order
+};
+
+// Creatures, or a used-up deed's spot, that a mission calls into being: a spawner that waits
+// for the mission to be accepted, and the sign that shows the place from then on.
+struct MissionPlaceDef {
+    int mission = 0;
+    int land = 0;
+    SpawnerDef spawner;  // `kind` empty for a deed
+    DeedDef deed;
+    std::string tag;  // by which a deed's spots are counted
+    Vec3 signAt;
+    std::string signSprite;
+};
+
 struct Content {
     std::vector<ItemDef> items;
     std::vector<CreatureDef> creatures;
     std::vector<LandDef> lands;  // by land number
     TextsDef texts;
     NewPlayerDef newPlayer;
-    std::array<Color, kRarities> rarityColors;  // by rarity, common first
-    std::vector<float> dailyGoals;              // by daily mission id
+    std::array<Color, kRarities> rarityColors;     // by rarity, common first
+    std::vector<float> dailyGoals;                 // by daily mission id
+    std::vector<MissionPersonDef> missionPersons;  // by person number
+    std::vector<MissionPlaceDef> missionPlaces;
 
     const ItemDef* FindItem(int id) const;
     const CreatureDef* FindCreature(std::string_view tag) const;

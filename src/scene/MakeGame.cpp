@@ -4,6 +4,7 @@
 #include "scene/FightBuilder.h"
 #include "scene/InventoryBuilder.h"
 #include "scene/MapBuilder.h"
+#include "scene/MissionsBuilder.h"
 #include "scene/PlayerBuilder.h"
 #include "scene/SettingsBuilder.h"
 #include "scene/ShellBuilder.h"
@@ -18,10 +19,12 @@ void BuildGame(BuildContext& c) {
     BuildController(c);
     BuildItemCatalogue(c);
     BuildWorld(c);
+    BuildMissionWorld(c);
     BuildPlayer(c);
     BuildFightObject(c);
     BuildCanvas(c);
     BuildHud(c);
+    BuildMissionStrip(c);
     BuildProfilePanel(c);
     BuildInventoryPanel(c);
     BuildJourneyPanel(c);
@@ -34,6 +37,7 @@ void BuildGame(BuildContext& c) {
     BuildFightDisplay(c);
     BuildTimedScreens(c);
     BuildNotices(c);
+    BuildMissionPanels(c);
     BuildSettings(c);
     BuildStorageNotices(c);
     WireTexts(c);

@@ -6,6 +6,7 @@
 #include "missions/MissionSystem.h"
 #include "platform/Scene.h"
 #include "shell/Lookups.h"
+#include "world/OnTriggerAction.h"
 
 namespace brivell {
 
@@ -48,8 +49,11 @@ void NPC_spawner::PlaceCopy() {
     }
 }
 
+// A point is taken by a creature, or by a deed's spot that a spawner keeps stocked (a fallen tree
+// that comes back): both have a zone, and two zones on one point would share every press.
 bool NPC_spawner::IsFree(const SceneObject& point) const {
-    if (point.Get<enymieStats>() != nullptr) return false;
+    if (point.Get<enymieStats>() != nullptr || point.Get<OnTriggerAction>() != nullptr)
+        return false;
     for (const SceneObject* child : point.children()) {
         if (child->IsActive() && !child->IsDestroyed() && !IsFree(*child)) return false;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
-// The fight scene of CombatFixture with the missions' side of it: the eleven persons' panels
-// with every offer, accept and claim button and thanking object, the gate with the button of
-// the way behind it, the walking stick's buy button and the progress view. The test world's
-// counter and daily texts name their id ("T5" labels counter 5, "D3" daily mission 3; English is
-// on).
+// The fight scene of CombatFixture with the missions' side of it as the game builds it: the
+// eleven persons' panels with every offer, accept and claim button and thanking object, and the
+// progress view; the gate and the button of the way behind it stand in for the last land's. The
+// test world's counter and daily texts name their id ("T5" labels counter 5, "D3" daily mission
+// 3; English is on).
 
 #include <string>
 #include <vector>
@@ -17,22 +17,19 @@ namespace brivell::test {
 
 class MissionFixture : public CombatFixture {
 protected:
-    std::vector<Button*> accept;  // of mission n at n - 1
-    std::vector<Button*> claim;
+    std::vector<Button*>& accept = missions.AcceptButtons;  // of mission n at n - 1
+    std::vector<Button*>& claim = missions.claimReward;
     Button& bossPlace = Child<Button>("bossPlace", fightUi);
     SceneObject& gate = scene.Create("gate");
     Button& stickBuy = Child<Button>("stickBuy", fightUi);
-    SceneObject& dailyDone = Hidden("dailyDone");
+    SceneObject& dailyDone = *missions.DmissionDone;
 
     MissionFixture() {
         missions.missionsProgress.assign(kChainStarts.begin(), kChainStarts.end());
         missions.missionGoal.assign(kDailyMissions, 6);
-        BuildPanels();
-        BuildProgressView();
         missions.BossPlaceButton = &bossPlace;
         missions.Brama = &gate;
         missions.stickBuyButton = &stickBuy;
-        missions.DmissionDone = &dailyDone;
     }
 
     void Frame() { scene.RunFrame(0.02f); }
@@ -52,39 +49,9 @@ protected:
 
     // An item prototype that counts for the counter when gained or held.
     void FindableItem(int id, int counter) {
-        itemParameters& item = CatalogueItem(eq, catalogue, id);
+        itemParameters& item = CatalogueItem(id);
         item.isGivingProgress = true;
         item.ProgressId = counter;
-    }
-
-private:
-    void BuildPanels() {
-        SceneObject& ui = scene.Create("missionUi");
-        for (int person = 0; person < kPersons; ++person) {
-            SceneObject& panel = Hidden("person" + NumberText(person), &ui);
-            missions.PersonalMissions.push_back(&panel);
-            missions.thanking.push_back(&Hidden("thanks", &panel));
-            for (int n = kChainStarts[person]; n < kChainLimits[person]; ++n) {
-                SceneObject& offer = Hidden("offer" + NumberText(n), &panel);
-                missions.MissionById.push_back(&offer);
-                accept.push_back(&Child<Button>("accept", offer));
-                accept.back()->onClick.Bind(missions, &MissionSystem::StartMIssion, n);
-                claim.push_back(&Child<Button>("claim", offer));
-                claim.back()->onClick.Bind(missions, &MissionSystem::FinishMission, n);
-            }
-        }
-        missions.AcceptButtons = accept;
-        missions.claimReward = claim;
-    }
-
-    void BuildProgressView() {
-        SceneObject& personal = Hidden("progressPanel");
-        SceneObject& daily = Hidden("dailyPanel");
-        missions.progressPanel = &personal;
-        missions.DMissionProgressPanel = &daily;
-        missions.progressText = &Child<TextLabel>("progress", personal);
-        missions.DProgressText = &Child<TextLabel>("daily", daily);
-        missions.rewardText = &Child<TextLabel>("reward", daily);
     }
 };
 

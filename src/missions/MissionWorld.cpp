@@ -1,0 +1,37 @@
+#include "missions/MissionWorld.h"
+
+#include "missions/MissionChains.h"
+#include "missions/MissionGoals.h"
+#include "missions/MissionSystem.h"
+#include "platform/SceneObject.h"
+#include "shell/Lookups.h"
+#include "world/NPC_spawner.h"
+
+namespace brivell {
+
+void MissionWorld::OnFrame() {
+    if (missions_ == nullptr) missions_ = &FindMissions(scene());
+    for (size_t person = 0; person < marks.size(); ++person) {
+        SceneObject* mark = marks[person];
+        if (mark == nullptr) continue;
+        const bool waiting = HasSomethingWaiting(static_cast<int>(person));
+        if (mark->activeSelf() != waiting) mark->SetActive(waiting);
+    }
+    if (!missions_->isOnMission) return;
+    for (NPC_spawner* place : missionPlaces) {
+        SceneObject& spawner = place->object();
+        if (!spawner.activeSelf() && place->spawnIfMIssionId == missions_->currentMissionId) {
+            spawner.SetActive(true);
+        }
+    }
+}
+
+// An offer waits while no mission is accepted; a reward waits at the person whose mission is
+// done.
+bool MissionWorld::HasSomethingWaiting(int person) const {
+    const MissionSystem& m = *missions_;
+    if (!m.isOnMission) return m.missionsProgress[person] < kChainLimits[person];
+    return m.isMissionDone && PersonOf(m.currentMissionId) == person;
+}
+
+}  // namespace brivell
