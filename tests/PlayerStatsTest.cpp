@@ -221,6 +221,20 @@ TEST_F(PlayerStatsTest, EnergyIsClampedAndNotificationsResetOncePerArrivalAtTheM
     EXPECT_EQ(resets(), 2);
 }
 
+// A blow that leaves a tiny negative health rounds it to -0, and so can any rounded value.
+TEST_F(PlayerStatsTest, LabelsNeverShowMinusZero) {
+    stats.HP = -0.0f;
+    stats.coins = -0.0f;
+    stats.currentXP = -0.0f;
+    stats.Armor = -0.0f;
+    Frame();
+    EXPECT_EQ(stats.HpPoints->text, "0/100");
+    EXPECT_EQ(stats.miniHpPoints->text, "0/100");
+    EXPECT_EQ(stats.coins_text->text, "0");
+    EXPECT_EQ(stats.expPoints->text, "<color=white>0</color>/100");
+    EXPECT_EQ(stats.playerStatsDetail[2]->text, "0");
+}
+
 // A stamina upgrade leaves the maximum with more than two decimals (50 × 1.2 × 1.5 is
 // 90.00001 in floats) while energy is rounded to two: full is the maximum as the label shows it.
 TEST_F(PlayerStatsTest, EnergyIsFullAtTheMaximumAsShownAfterStaminaUpgrades) {

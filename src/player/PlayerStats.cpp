@@ -63,13 +63,18 @@ void PlayerStats::Dead(bool isTimeShorter) {
     FindTimers(scene()).Killed(isTimeShorter ? ShortResurrectionSeconds : ResurrectionSeconds);
 }
 
+// Rounding a tiny negative gives -0 (an exact kill leaves health so), which reads "-0".
+std::string PlayerStats::Shown(float value) const {
+    return NumberText(value == 0 ? 0.0f : value);
+}
+
 bool PlayerStats::IsEnergyFull() const {
     return Energy >= RoundTwoDecimals(maxEnergy);
 }
 
 void PlayerStats::ShowStatistics() {
     playerLevelMini->text = NumberText(Level);
-    coins_text->text = NumberText(coins);
+    coins_text->text = Shown(coins);
     level_t->text = NumberText(Level);
     lp_t->text = NumberText(LevelPoints);
     ShowRatio(*HpPoints, HP, maxHP);
@@ -85,16 +90,16 @@ void PlayerStats::ShowStatistics() {
     miniHPbar->fillAmount = HP / maxHP;
     std::string& xp = expPoints->text;
     xp = "<color=white>";
-    xp += NumberText(currentXP);
+    xp += Shown(currentXP);
     xp += "</color>/";
-    xp += NumberText(maxXP);
+    xp += Shown(maxXP);
     miniExpPoints->text = xp;
 }
 
 void PlayerStats::ShowRatio(TextLabel& label, float value, float maximum) const {
-    label.text = NumberText(value);
+    label.text = Shown(value);
     label.text += '/';
-    label.text += NumberText(maximum);
+    label.text += Shown(maximum);
 }
 
 // At most one level per frame; a surplus that still reaches the next level waits a frame.
@@ -140,11 +145,11 @@ void PlayerStats::UpdateUpgradeButtons() {
 }
 
 void PlayerStats::ShowDetails() {
-    playerStatsDetail[0]->text = NumberText(AD);
-    playerStatsDetail[1]->text = NumberText(MD);
-    playerStatsDetail[2]->text = NumberText(Armor);
-    playerStatsDetail[3]->text = NumberText(bariera);
-    playerStatsDetail[4]->text = NumberText(Speed);
+    playerStatsDetail[0]->text = Shown(AD);
+    playerStatsDetail[1]->text = Shown(MD);
+    playerStatsDetail[2]->text = Shown(Armor);
+    playerStatsDetail[3]->text = Shown(bariera);
+    playerStatsDetail[4]->text = Shown(Speed);
     ShowPercent(*playerStatsDetail[5], Dodge);
     playerStatsDetail[6]->text = NumberText(charyzma);
     ShowPercent(*playerStatsDetail[7], escape);
@@ -152,7 +157,7 @@ void PlayerStats::ShowDetails() {
 }
 
 void PlayerStats::ShowPercent(TextLabel& label, float value) const {
-    label.text = NumberText(value);
+    label.text = Shown(value);
     label.text += '%';
 }
 

@@ -102,6 +102,7 @@ public:
     bool IsEnergyFull() const;
 
 private:
+    std::string Shown(float value) const;
     void ShowStatistics();
     void ShowRatio(TextLabel& label, float value, float maximum) const;
     void LevelUp();
