@@ -11,6 +11,7 @@ namespace brivell {
 namespace {
 
 constexpr int kColumns = 3;
+constexpr size_t kWaresShown = 9;  // three rows above the details
 constexpr Box kSlot{0, 0, 216, 150};
 constexpr float kSlotsTop = 112;  // below the close button
 constexpr Box kDetails{24, 590, 672, 380};
@@ -54,6 +55,10 @@ SceneObject& BuildBagFullNotice(BuildContext& c, SceneObject& panel) {
 }
 
 SceneObject& BuildShopPanel(BuildContext& c, const ShopDef& def, const std::string& name) {
+    if (def.wares.size() > kWaresShown) {
+        throw ContentError("lands.json: " + name + " sells " + std::to_string(def.wares.size()) +
+                           " wares; a shop's panel shows " + std::to_string(kWaresShown));
+    }
     SceneObject& panel = c.PopUp(name, kMainArea);
     panel.tag = tags::Shop;
     auto& shop = panel.Add<ShopSystem>();
