@@ -68,10 +68,11 @@ void BuildActionButton(BuildContext& c) {
 void BuildMainButtons(BuildContext& c) {
     SceneObject& bar =
         c.ui.Fill(c.canvas, "PanelButtons", {0, 1156, 720, 124}, palette::Panel).object();
-    const char* keys[] = {"panel_profile", "panel_bag", "panel_journey"};
-    for (int loc = 0; loc < 3; ++loc) {
+    const char* keys[] = {"panel_profile", "panel_bag", "panel_journey", "panel_online",
+                          "panel_settings"};
+    for (int loc = 0; loc < static_cast<int>(std::size(keys)); ++loc) {
         Button& button =
-            c.CaptionButton(&bar, keys[loc], {16 + loc * 234.0f, 12, 220, 100}, keys[loc]);
+            c.CaptionButton(&bar, keys[loc], {8 + loc * 142.0f, 12, 136, 100}, keys[loc]);
         button.onClick.Bind(*c.uiController, &UiController::OpenClose, loc);
     }
 }
