@@ -159,7 +159,8 @@ TEST_F(TriggerZoneTest, AFightCopiesBothSidesAndRemembersWhereThePlayerStood) {
     player.AD = 11;
     player.MD = 12;
     player.Armor = 13;
-    player.MagicBarier = 14;
+    player.bariera = 14;  // the barrier the profile shows, which the skill and items raise
+    player.MagicBarier = 1;
     player.Dodge = 15;
     player.escape = 16;
     player.HP = 17;

@@ -27,7 +27,7 @@ public:
     float AD = 0;
     float MD = 0;
     float Armor = 0;
-    float MagicBarier = 0;
+    float MagicBarier = 0;  // kept in the save record; fights take bariera
     float Speed = 0;
     float Dodge = 0;
     int charyzma = 0;

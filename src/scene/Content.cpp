@@ -279,8 +279,8 @@ void ReadStartingStatistics(const JsonEntry& e, PlayerStats& s) {
     s.AD = e.Float("AD", 0);
     s.MD = e.Float("MD", 0);
     s.Armor = e.Float("Armor", 0);
-    s.MagicBarier = e.Float("MagicBarier", 0);
-    s.bariera = e.Float("bariera", 0);  // the barrier skill's share of the magic barrier
+    s.MagicBarier = e.Float("MagicBarier", 0);  // kept in the save only
+    s.bariera = e.Float("bariera", 0);  // the barrier against magic, in fights and the profile
     s.Speed = e.Float("Speed", 0);
     s.Dodge = e.Float("Dodge", 0);
     s.charyzma = e.Int("charyzma", 0);

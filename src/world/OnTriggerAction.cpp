@@ -140,7 +140,7 @@ void OnTriggerAction::CopyStatistics(const PlayerStats& player, Fight& fight) {
     fight.EnyId = creature.enyId;
     fight.wynAD = player.AD;
     fight.wynArmor = player.Armor;
-    fight.wynBarier = player.MagicBarier;
+    fight.wynBarier = player.bariera;
     fight.wynDodge = player.Dodge;
     fight.wynEscape = player.escape;
     fight.wynHP = player.HP;
