@@ -87,6 +87,15 @@ TEST(ContentTest, CreaturesCarryTheCountersOfTheWorldPlan) {
     }
 }
 
+// Fixtures build their worlds with the game's builders over tests/content, so that world needs
+// every caption the builders ask for: a key added to content/texts.json goes there too.
+TEST(ContentTest, TheTestWorldHasEveryCaptionOfTheDefaultWorld) {
+    const Content game = LoadContent(kContent);
+    const Content tests = LoadContent(kContent.parent_path() / "tests/content");
+    for (const auto& [key, text] : game.texts.ui)
+        EXPECT_TRUE(tests.texts.ui.contains(key)) << key;
+}
+
 TEST_F(BrokenContent, EveryFaultNamesTheFileAndTheEntry) {
     struct Case {
         const char* file;

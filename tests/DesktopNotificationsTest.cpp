@@ -16,11 +16,13 @@
 #include "app/desktop/NotificationSchedule.h"
 #include "app/desktop/SqlitePrefs.h"
 #include "platform/Headless.h"
+#include "support/TempFolder.h"
 
 namespace brivell {
 namespace {
 
 namespace fs = std::filesystem;
+using test::TempFolder;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -240,21 +242,8 @@ TEST_F(DesktopNotificationsTest, ScheduleReturnsAFreshIdentifierEachTime) {
     EXPECT_NE(first, second);
 }
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "brivell-notify-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
-
 TEST(NotificationDeliveryLock, OneHolderAtATime) {
-    TemporaryFolder folder;
+    TempFolder folder;
     ASSERT_FALSE(folder.path.empty());
     std::optional<NotificationDeliveryLock> game(std::in_place, folder.path);
     EXPECT_TRUE(game->held());
@@ -266,7 +255,7 @@ TEST(NotificationDeliveryLock, OneHolderAtATime) {
 // While the game runs it shows its notifications itself; a delivery run leaves them alone, and
 // leaves the game's store alone even when it could not read it.
 TEST(DeliverDueNotifications, LeavesTheStoreToTheRunningGame) {
-    TemporaryFolder folder;
+    TempFolder folder;
     ASSERT_FALSE(folder.path.empty());
     const fs::path file = folder.path / PrefsFileName;
     const std::string stored = ScheduleText({{1, 4, "travel_id", "journey", "over"}});
@@ -283,7 +272,7 @@ TEST(DeliverDueNotifications, LeavesTheStoreToTheRunningGame) {
 
 // A store the timer's run had to move aside is told at the next game start, once.
 TEST(DeliverDueNotifications, AStoreItMovesAsideIsToldAtTheNextGameStart) {
-    TemporaryFolder folder;
+    TempFolder folder;
     ASSERT_FALSE(folder.path.empty());
     std::ofstream(folder.path / PrefsFileName) << "not a store";
     testing::internal::CaptureStderr();
@@ -297,7 +286,7 @@ TEST(DeliverDueNotifications, AStoreItMovesAsideIsToldAtTheNextGameStart) {
 }
 
 TEST(DeliverDueNotifications, AFolderWithoutAStoreIsLeftAsItIs) {
-    TemporaryFolder folder;
+    TempFolder folder;
     ASSERT_FALSE(folder.path.empty());
     EXPECT_EQ(DeliverDueNotifications(folder.path / "never played"), 0);
     EXPECT_FALSE(fs::exists(folder.path / "never played"));
@@ -306,7 +295,7 @@ TEST(DeliverDueNotifications, AFolderWithoutAStoreIsLeftAsItIs) {
 // A game started while a delivery run shows notifications waits for the run, then reads the
 // schedule the run left: what the run has shown is not shown again.
 TEST(DesktopStorage, TakesTheDeliveryLockBeforeReadingTheStore) {
-    TemporaryFolder folder;
+    TempFolder folder;
     ASSERT_FALSE(folder.path.empty());
     const fs::path file = folder.path / PrefsFileName;
     SqlitePrefs(file).SetString(NotificationSchedule::PrefsKey,
@@ -357,7 +346,7 @@ private:
 };
 
 TEST(LibnotifyPopup, WithoutADesktopSessionSaysSoOnceAndShowsNothing) {
-    TemporaryFolder runtime;
+    TempFolder runtime;
     Environment env;
     env.Set("DBUS_SESSION_BUS_ADDRESS", nullptr);
     env.Set("DISPLAY", nullptr);

@@ -24,6 +24,7 @@
 #include "scene/UiKit.h"
 #include "shell/GameIds.h"
 #include "shell/Lookups.h"
+#include "support/TempFolder.h"
 #include "world/ActionButton.h"
 #include "world/PlayerWalker.h"
 
@@ -41,15 +42,7 @@ protected:
     HeadlessPlatform device;
     FrontEnd frontEnd{true, BRIVELL_SOURCE_CONTENT};
 
-    FrontEndTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brivell-frontend-XXXXXX");
-        if (mkdtemp(pattern.data()) != nullptr) shots_ = pattern;
-    }
-    ~FrontEndTest() override {
-        SDL_FreeSurface(shot);
-        std::error_code ignored;
-        if (!shots_.empty()) std::filesystem::remove_all(shots_, ignored);
-    }
+    ~FrontEndTest() override { SDL_FreeSurface(shot); }
 
     void Tap(Scene& scene, int x, int y) {
         SDL_Event event{};
@@ -69,8 +62,8 @@ protected:
     }
     // Writes the frame to the file and reads it back, for the pixels to be checked.
     void Shot(const char* name) {
-        ASSERT_FALSE(shots_.empty()) << "no temporary folder for the pictures";
-        const std::filesystem::path file = shots_ / name;
+        ASSERT_FALSE(shots_.path.empty()) << "no temporary folder for the pictures";
+        const std::filesystem::path file = shots_.path / name;
         ASSERT_TRUE(frontEnd.SaveScreenshot(file));
         SDL_Surface* loaded = IMG_Load(file.c_str());
         ASSERT_NE(loaded, nullptr);
@@ -86,7 +79,7 @@ protected:
     SDL_Surface* shot = nullptr;
 
 private:
-    std::filesystem::path shots_;
+    test::TempFolder shots_{"brivell-frontend"};
 };
 
 // A small land and interface built by hand, to be drawn.

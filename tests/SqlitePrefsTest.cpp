@@ -22,6 +22,7 @@
 
 #include "app/desktop/DataDir.h"
 #include "platform/Headless.h"
+#include "support/TempFolder.h"
 
 namespace brivell {
 namespace {
@@ -114,19 +115,15 @@ void LimitFileSize(rlim_t bytes) {
 
 class SqlitePrefsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "brivell-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { ASSERT_FALSE(dir_.empty()); }
 
     // One folder deeper than the temp folder, so every open also has to create its folder.
     fs::path File(const std::string& folder = "data") const {
         return dir_ / folder / PrefsFileName;
     }
 
-    fs::path dir_;
+    test::TempFolder folder_{"brivell-prefs"};
+    const fs::path& dir_ = folder_.path;
 };
 
 struct PrefsStep {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The headless device and scene every fixture starts from, with the builders they share: widgets
-// on child objects, hidden panels, catalogue items and the inventory panel.
+// The headless device and scene every fixture starts from, with the small helpers they share:
+// widgets on child objects, hidden panels and catalogue items.
 
 #include <gtest/gtest.h>
 
@@ -47,36 +47,6 @@ protected:
         object.Add<Image>().sprite = Icon(id);
         eq.items.push_back(&object);
         return item;
-    }
-
-    // The inventory's 47 places, its details panel with the move and use buttons, and its
-    // notices; the caller redraws once it has added its own parts.
-    void BuildInventoryPanel(EqSystem& eq, SceneObject& panel, SceneObject& map) {
-        eq.eqIds.assign(EqSystem::PlaceCount, "");
-        eq.emptyImg = "empty";
-        for (int place = 0; place < EqSystem::PlaceCount; ++place) {
-            Image& slot = Child<Image>("slot" + NumberText(place), panel);
-            eq.eqItems.push_back(&slot);
-            eq.rareStarObject.push_back(&Child<Image>("star" + NumberText(place), panel));
-            if (place <= EqSystem::LastEquipmentPlace) {
-                eq.equiped.push_back(&slot);
-                eq.equipedEmpty.push_back("worn" + NumberText(place));
-            }
-        }
-        SceneObject& details = Hidden("details");
-        eq.details = &details;
-        eq.detailImage = &Child<Image>("icon", details);
-        eq.detailItem = &Child<TextLabel>("rows", details);
-        eq.detailItemName = &Child<TextLabel>("name", details);
-        eq.MoveButton = &Child<Button>("move", details);
-        eq.UseButton = &Child<Button>("use", details);
-        eq.useBtnText = &Child<TextLabel>("useText", details);
-        eq.itemDropped = &Hidden("itemDropped");
-        eq.slotUsed = &Hidden("slotUsed");
-        eq.eqFullNotice = &Hidden("eqFull");
-        eq.AlfaTesterBadge = &Hidden("badge");
-        eq.WhileMovingPanel = &Hidden("moving");
-        eq.mapScirpt = &map;
     }
 };
 
