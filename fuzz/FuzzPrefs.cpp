@@ -4,8 +4,8 @@
 // untouched; what it then writes reads back at the next open; and the game starts on whatever
 // values it found.
 //
-// Input: a layout byte (the table's shape, the journal), then rows: a key (one of the game's
-// keys or any text, maybe as a blob) and a value of any SQLite type.
+// Input: a layout byte (the table's shape, the journal, whether the game starts), then rows: a key
+// (one of the game's keys or any text, maybe as a blob) and a value of any SQLite type.
 
 #include <sqlite3.h>
 
@@ -102,13 +102,16 @@ void BindValue(sqlite3_stmt* insert, FuzzInput& in) {
 }
 
 enum class Shape { Own, Other, NoTable };
+// Bits of the layout byte above the shape's two.
+constexpr uint8_t WriteAheadLog = 4;
+constexpr uint8_t StartsGame = 8;
 
 // Writes the file as the input describes it.
-Shape WriteStore(const fs::path& file, FuzzInput& in) {
-    const uint8_t layout = in.Byte();
+Shape WriteStore(const fs::path& file, uint8_t layout, FuzzInput& in) {
     const char* shape = TableShapes[layout % std::size(TableShapes)];
     Database out(file);
-    out.Execute((layout & 4) != 0 ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE");
+    out.Execute((layout & WriteAheadLog) != 0 ? "PRAGMA journal_mode=WAL"
+                                              : "PRAGMA journal_mode=DELETE");
     out.Execute("PRAGMA synchronous=OFF");
     out.Execute(shape);
     const bool prefsTable = std::strstr(shape, "TABLE prefs") != nullptr;
@@ -207,7 +210,8 @@ void StartGame(SqlitePrefs& prefs) {
     DesktopNotifications notifications(prefs, clock, popup);
     Platform platform{clock,      device.random, prefs,       notifications,
                       device.log, device.system, device.input};
-    std::unique_ptr<Scene> game = MakeGame(platform, BRIVELL_SOURCE_CONTENT);
+    static const Content content = LoadContent(BRIVELL_SOURCE_CONTENT);
+    std::unique_ptr<Scene> game = MakeGame(platform, content);
     for (int frame = 0; frame < 3; ++frame)
         game->RunFrame(0.1f);
     notifications.DeliverDue();
@@ -228,7 +232,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path file = folder / PrefsFileName;
     RemoveStore(folder);
     FuzzInput in(data, size);
-    const Shape shape = WriteStore(file, in);
+    const uint8_t layout = in.Byte();
+    const Shape shape = WriteStore(file, layout, in);
     const std::optional<Rows> stored = StoredRows(file);
     const std::string bytes = ReadFile(file);
     {
@@ -246,7 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         prefs.SetString("fuzz.text", "written after the open");
         prefs.SetInt("fuzz.number", 17);
-        if (HoldsGameKey(prefs)) StartGame(prefs);
+        if ((layout & StartsGame) != 0 && HoldsGameKey(prefs)) StartGame(prefs);
     }
     SqlitePrefs again(file);
     Require(again.MovedAsideTo().empty(), "what the store wrote it reads again");

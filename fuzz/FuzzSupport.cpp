@@ -25,15 +25,18 @@ double FuzzInput::Real() {
     return value;
 }
 
+// The length is read before the rest is measured.
 std::string FuzzInput::ShortText() {
-    const size_t length = std::min<size_t>(Byte(), bytes_.size());
+    const size_t asked = Byte();
+    const size_t length = std::min(asked, bytes_.size());
     std::string text(bytes_.substr(0, length));
     bytes_.remove_prefix(length);
     return text;
 }
 
 std::string FuzzInput::LongText() {
-    const size_t length = std::min<size_t>(Integer<uint16_t>(), bytes_.size());
+    const size_t asked = Integer<uint16_t>();
+    const size_t length = std::min(asked, bytes_.size());
     std::string text(bytes_.substr(0, length));
     bytes_.remove_prefix(length);
     return text;
