@@ -1,0 +1,156 @@
+// The missions as the default world builds them: a person's panel and offers, the marks over
+// the persons, the places a mission calls into being, the strip and the progress view.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "missions/MissionChains.h"
+#include "missions/MissionSystem.h"
+#include "platform/Button.h"
+#include "platform/Headless.h"
+#include "platform/Widgets.h"
+#include "player/PlayerStats.h"
+#include "scene/MakeGame.h"
+#include "shell/GameIds.h"
+#include "shell/Lookups.h"
+#include "timers/TimeCountingSystem.h"
+#include "world/OnTriggerAction.h"
+
+namespace brivell {
+namespace {
+
+constexpr int WaspsMission = 10;  // the herbalist's wasps, from a place of their own
+constexpr int TreesMission = 35;  // five fallen trees, cleared and come back
+constexpr int TreesEvery = 20;    // seconds before a cleared tree comes back
+constexpr const char* Tree = "fallen_tree";
+constexpr const char* Wasp = "osa";
+
+class MissionSceneTest : public testing::Test {
+protected:
+    HeadlessPlatform device;
+    std::unique_ptr<Scene> game = Make();
+    MissionSystem& missions = FindMissions(*game);
+    PlayerStats& player = FindPlayer(*game);
+
+    std::unique_ptr<Scene> Make() {
+        device.prefs.SetInt("language", 1);
+        device.prefs.SetInt("languageChoosen", 1);
+        return MakeGame(device.platform(), BRIVELL_SOURCE_CONTENT);
+    }
+
+    void Frame(float seconds = 0.02f) { game->RunFrame(seconds); }
+    SceneObject& At(const std::string& path) const { return *game->FindByPath(path); }
+    Button& ButtonAt(const std::string& path) const { return *At(path).Get<Button>(); }
+    size_t Count(const char* tag) const { return game->FindAllWithTag(tag).size(); }
+
+    void Take(int mission) {
+        missions.StartMIssion(mission);
+        Frame();
+    }
+    // What the player does at a deed's spot: the zone's action.
+    void Clear(SceneObject& spot) {
+        spot.Get<OnTriggerAction>()->Action();
+        Frame();
+    }
+    std::string StripLine(int line) const {
+        const std::string& text = At("Canvas/MissionStrip/Text").Get<TextLabel>()->text;
+        const size_t cut = text.find('\n');
+        return line == 0 ? text.substr(0, cut) : text.substr(cut + 1);
+    }
+};
+
+TEST_F(MissionSceneTest, TalkingShowsTheNextOfferAndAClaimLeavesTheOneAfterItAlone) {
+    Frame();
+    At("World/Land0/Person0").Get<OnTriggerAction>()->Action();
+    EXPECT_TRUE(At("Canvas/Person0").activeSelf());
+    EXPECT_TRUE(At("Canvas/Person0/Offer1").activeSelf());
+    EXPECT_FALSE(At("Canvas/Person0/Offer2").activeSelf());
+
+    ButtonAt("Canvas/Person0/Offer1/Accept").Click();
+    EXPECT_EQ(missions.currentMissionId, 1);
+    missions.progress[0] = 5;
+    Frame();
+    ASSERT_TRUE(ButtonAt("Canvas/Person0/Offer1/Claim").interactable);
+    ButtonAt("Canvas/Person0/Offer1/Claim").Click();
+    EXPECT_EQ(missions.missionsProgress[0], 2);
+    EXPECT_FALSE(At("Canvas/Person0/Offer1").activeSelf());
+    EXPECT_TRUE(At("Canvas/Person0/Offer2").activeSelf());
+
+    missions.missionsProgress[0] = kChainLimits[0];
+    missions.HideMissionsPanel();
+    missions.ShowMissionPanel(0);
+    EXPECT_TRUE(At("Canvas/Person0/Thanks").activeSelf());
+}
+
+TEST_F(MissionSceneTest, AMarkShowsOverEveryPersonWithAnOfferAndThenOnlyWhereARewardWaits) {
+    Frame();
+    for (int person = 0; person <= 2; ++person)
+        EXPECT_TRUE(At("World/Land0/Person" + std::to_string(person) + "/Mark").activeSelf());
+    Take(1);
+    EXPECT_FALSE(At("World/Land0/Person0/Mark").activeSelf());
+    missions.progress[0] = 5;
+    Frame();
+    Frame();
+    EXPECT_TRUE(At("World/Land0/Person0/Mark").activeSelf());
+    EXPECT_FALSE(At("World/Land0/Person1/Mark").activeSelf());
+    EXPECT_FALSE(At("World/Land1/Person3/Mark").activeSelf());
+}
+
+TEST_F(MissionSceneTest, AMissionsPlaceAppearsOnlyUnderThatMission) {
+    Frame();
+    const size_t wasps = Count(Wasp);
+    SceneObject& place = At("World/Land0/MissionPlace10");
+    Take(WaspsMission - 1);
+    Frame(30);
+    EXPECT_FALSE(place.activeSelf());
+    EXPECT_EQ(Count(Wasp), wasps);
+
+    missions.CancelMission();
+    Take(WaspsMission);
+    Frame();
+    EXPECT_TRUE(place.activeSelf());
+    EXPECT_TRUE(At("World/Land0/MissionPlace10/Sign").activeSelf());
+    EXPECT_EQ(Count(Wasp), wasps + 2);
+}
+
+TEST_F(MissionSceneTest, FallenTreesComeBackAsOftenAsTheirMissionAsks) {
+    Frame();
+    EXPECT_EQ(Count(Tree), 0u);
+    Take(TreesMission);
+    Frame();
+    for (int cleared = 0; cleared < 5; ++cleared) {
+        ASSERT_GT(Count(Tree), 0u) << cleared;
+        Clear(*game->FindWithTag(Tree));
+        if (Count(Tree) == 0) Frame(TreesEvery + 1);
+    }
+    EXPECT_EQ(missions.progress[24], 5);
+    Frame();
+    EXPECT_TRUE(missions.isMissionDone);
+    Frame(TreesEvery + 1);
+    EXPECT_GT(Count(Tree), 0u);
+}
+
+TEST_F(MissionSceneTest, TheStripFollowsTheMissionAndTheDailyAndOpensTheProgressView) {
+    Frame();
+    EXPECT_EQ(StripLine(0), "No mission: talk to the people you meet");
+    EXPECT_EQ(StripLine(1).rfind("Today: ", 0), 0u) << StripLine(1);
+    Take(3);
+    missions.progress[0] = 12;
+    missions.progress[2] = 4;
+    Frame();
+    EXPECT_EQ(StripLine(0), "Beetles defeated: 4/10");
+
+    ButtonAt("Canvas/MissionStrip").Click();
+    EXPECT_TRUE(At("Canvas/MissionProgress").activeSelf());
+    EXPECT_EQ(missions.progressText->text, "Earthworms defeated: 10/10\nBeetles defeated: 4/10");
+    EXPECT_EQ(missions.rewardText->text, "Reward: 50XP");
+
+    ButtonAt("Canvas/MissionProgress/Personal/Cancel").Click();
+    EXPECT_EQ(missions.currentMissionId, MissionSystem::AfterCancel);
+    Frame();
+    EXPECT_EQ(StripLine(0), "No mission: talk to the people you meet");
+}
+
+}  // namespace
+}  // namespace brivell
