@@ -6,7 +6,12 @@
 #include <string>
 
 #include "items/ItemDetailText.h"
+#include "missions/MissionSystem.h"
+#include "scene/Content.h"
+#include "scene/MakeGame.h"
+#include "shell/Lookups.h"
 #include "support/CombatFixture.h"
+#include "world/OnTriggerAction.h"
 
 namespace brivell {
 namespace {
@@ -230,6 +235,40 @@ TEST_F(ShopSystemTest, AWareWithoutAPrototypeKeepsThePreviousDetails) {
     shop.ShowDetails(SwordSlot);
     EXPECT_EQ(shop.ChoosenId, SwordSlot);
     EXPECT_EQ(shop.itemDetailName->text, "en6");
+}
+
+// The default world: a stall in each land of lands.json that has one, opening a panel tagged as
+// a shop with the land's wares; the walking stick's button is the one the missions switch.
+TEST(DefaultShopsTest, EachStallOpensItsLandsWares) {
+    HeadlessPlatform device;
+    const Content content = LoadContent(BRIVELL_SOURCE_CONTENT);
+    const std::unique_ptr<Scene> game = MakeGame(device.platform(), content);
+    int stalls = 0;
+    for (const LandDef& land : content.lands) {
+        for (size_t i = 0; i < land.shops.size(); ++i, ++stalls) {
+            const std::string path =
+                "World/Land" + std::to_string(land.id) + "/Stall" + std::to_string(i);
+            SCOPED_TRACE(path);
+            const SceneObject* stall = game->FindByPath(path);
+            ASSERT_NE(stall, nullptr);
+            const auto& zone = *stall->Get<OnTriggerAction>();
+            EXPECT_EQ(zone.whatTrigger, OnTriggerAction::ShopZone);
+            EXPECT_EQ(zone.shop->tag, tags::Shop);
+            const ShopSystem& shop = *zone.shop->Get<ShopSystem>();
+            ASSERT_EQ(shop.itemId.size(), land.shops[i].wares.size());
+            for (size_t slot = 0; slot < shop.itemId.size(); ++slot) {
+                const WareDef& ware = land.shops[i].wares[slot];
+                EXPECT_EQ(shop.itemId[slot], ware.item);
+                EXPECT_EQ(shop.priceToId[slot], ware.price);
+                if (ware.stick) {
+                    EXPECT_EQ(FindMissions(*game).stickBuyButton,
+                              zone.shop->FindChild("Ware" + std::to_string(slot))->Get<Button>());
+                }
+            }
+        }
+    }
+    EXPECT_GE(stalls, 2);
+    EXPECT_NE(FindMissions(*game).stickBuyButton, nullptr);
 }
 
 }  // namespace
