@@ -70,7 +70,6 @@ protected:
         timers.lastMissionClimed = device.clock.Now().Date();
     }
 
-    using SceneFixture::CatalogueItem;
     // The item of the catalogue with the id, made when the content has none: names "pl<id>" /
     // "en<id>", icon "icon<id>".
     itemParameters& CatalogueItem(int id) {
