@@ -8,6 +8,7 @@
 #include "combat/Fight.h"
 #include "combat/enymieStats.h"
 #include "items/EqSystem.h"
+#include "missions/MissionSystem.h"
 #include "platform/Button.h"
 #include "platform/NumberText.h"
 #include "platform/Widgets.h"
@@ -26,6 +27,11 @@ constexpr int kMaxWalkFrames = 60 * 60;
 // A walk step stops this close to its spot: the scripts, and the README's pictures, were made so.
 constexpr float kCloseEnough = 0.25f;
 constexpr int kMaxFightFrames = 60 * 600;
+constexpr int kMaxSpawnFrames = 60 * 120;
+// Frames in a zone before the action key, for the zone to bind its action.
+constexpr int kSettleFrames = 5;
+constexpr const char* kRewardList = "Canvas/Rewards";
+constexpr const char* kRewardListOk = "Canvas/Rewards/Ok";
 
 bool Compare(const std::string& actual, const std::string& op, const std::string& expected) {
     if (op == "==") return actual == expected;
@@ -39,6 +45,11 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
     if (op == ">") return *a > *e;
     if (op == ">=") return *a >= *e;
     return false;
+}
+
+// The number after the colon of "chain:3".
+size_t Index(const std::string& field) {
+    return static_cast<size_t>(std::stoul(field.substr(field.find(':') + 1)));
 }
 
 }  // namespace
@@ -103,6 +114,12 @@ bool Scenario::Step(const std::string& line) {
         return Click(path);
     }
     if (verb == "fight") return Fight();
+    if (verb == "win") {
+        std::string tag;
+        int count = 0;
+        words >> tag >> count;
+        return Win(tag, count);
+    }
     if (verb == "back") {
         device_.input.backPressed = true;
         RunFrame();
@@ -270,6 +287,24 @@ bool Scenario::Fight() {
     return !fight.isInFight;
 }
 
+// Whole fights, as a player wins them: up to a creature, the action key, blows until the end,
+// the reward list closed. When none is about, the spawners are waited for.
+bool Scenario::Win(const std::string& tag, int count) {
+    for (int won = 0; won < count; ++won) {
+        for (int frame = 0; frame < kMaxSpawnFrames && game_->FindAllWithTag(tag).empty(); ++frame)
+            RunFrame();
+        if (!Approach(tag)) return false;
+        Frames(kSettleFrames);
+        if (!Press() || !Fight()) return false;
+        if (!game_->FindByPath(kRewardList)->IsActive()) {
+            out_ << "the fight against " << tag << " was not won\n";
+            return false;
+        }
+        if (!Click(kRewardListOk)) return false;
+    }
+    return true;
+}
+
 bool Scenario::Click(const std::string& path) {
     SceneObject* object = game_->FindByPath(path);
     Button* button = object != nullptr ? object->Get<Button>() : nullptr;
@@ -317,6 +352,15 @@ std::string Scenario::Field(const std::string& name) const {
     if (name.starts_with("pref:")) return NumberText(device_.prefs.GetInt(name.substr(5)));
     if (name == "world") return NumberText(FindTimers(*game_).CurrentWorld);
     if (name == "infight") return FindFight(*game_).isInFight ? "1" : "0";
+    const MissionSystem& m = FindMissions(*game_);
+    if (name == "mission") return NumberText(m.currentMissionId);
+    if (name == "done") return m.isMissionDone ? "1" : "0";
+    if (name.starts_with("chain:")) return NumberText(m.missionsProgress.at(Index(name)));
+    if (name.starts_with("counter:")) return NumberText(m.progress.at(Index(name)));
+    if (name == "daily") return NumberText(m.TodaysMissionId);
+    if (name == "dailycount") return RecordFloatText(m.missionDayliProgress[m.TodaysMissionId]);
+    if (name == "streak") return NumberText(m.Streak);
+    if (name == "paid") return m.isMissionClimed ? "1" : "0";
     if (name == "bag") {
         std::string entries;
         for (const std::string& e : FindInventory(*game_).eqIds) {

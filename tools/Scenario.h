@@ -8,6 +8,8 @@
 //   press               the action key (in a fight it strikes); fails when it presses nothing
 //   click PATH          tap the button at PATH (e.g. Canvas/PanelButtons/panel_bag)
 //   fight               the action key whenever a blow can be struck, until the fight is over
+//   win TAG N           win N whole fights against creatures with TAG (approach, press, fight,
+//                       close the reward list), waiting for the spawners when none is about
 //   back                the back key
 //   frames N            run N frames of 1/60 s
 //   wait SECONDS        run frames for that long
@@ -23,7 +25,10 @@
 //
 // Fields: hp, energy, level, xp, coins, x, y, world, infight, quit, bag (the inventory entries),
 // label:PATH (a label's text), shown:PATH (1 when the object is shown), text:PATH (an input
-// field's text), pref:KEY (a stored integer), record (the stored save record).
+// field's text), pref:KEY (a stored integer), record (the stored save record); of the missions:
+// mission (the accepted one's number), done (1 once its goal holds), chain:P (person P's next
+// mission), counter:K (mission progress counter K), daily (today's daily mission), dailycount
+// (its counter), streak, paid (1 once today's is paid).
 //
 // When the game asks to be built anew (an imported save), the runner does so after the frame.
 
@@ -60,6 +65,7 @@ private:
     bool Approach(const std::string& tag);
     bool Press();
     bool Fight();
+    bool Win(const std::string& tag, int count);
     bool Click(const std::string& path);
     bool Expect(const std::string& field, const std::string& op, const std::string& value);
     bool Set(const std::string& field, float value);
