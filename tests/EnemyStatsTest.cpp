@@ -247,6 +247,23 @@ TEST_F(EnemyStatsTest, VictoryCountsMissionAndDailyProgressAndPaysRoundedAmounts
     }
 }
 
+TEST_F(EnemyStatsTest, TheBoostRaisesTheExperienceWonWhereverItIsCounted) {
+    player.xpBoost = 33;
+    player.currentXP = 0;
+    missions.missionDayliProgress[daily::Experience] = 0;
+    enymieStats& stats = Creature();
+    stats.dailyProgressId = 7;  // a kill counter apart from the experience
+    scene.RunFrame(0.01f);
+    device.random.Push({0.001f, 0});  // 10.01 experience: 13.3133 with the boost
+
+    stats.Reward();
+
+    EXPECT_FLOAT_EQ(player.currentXP, 13.31f);
+    EXPECT_FLOAT_EQ(missions.missionDayliProgress[daily::Experience], 13.31f);
+    EXPECT_EQ(List(),
+              "1. " + English(texts::Experience) + "13.31\n2. " + English(texts::Coins) + "2");
+}
+
 TEST_F(EnemyStatsTest, OnlyTheBossOpensWhatFollowsIt) {
     for (int kind : {kBossId, kBossId - 1}) {
         SCOPED_TRACE(kind);

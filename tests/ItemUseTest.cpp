@@ -227,7 +227,7 @@ TEST_F(ItemUseTest, AConsumableIsUsedUpAndGivesItsStatisticsAndAPermanentBoost) 
                                   3.5f, 6.25f, 5, 9.5f, 10.75f, 4, 5}));
 }
 
-TEST_F(ItemUseTest, ATimedBoostStartsATimedBoostOfItsShareAndTheCurrentOne) {
+TEST_F(ItemUseTest, ATimedBoostRunsBesideTheLastingOnes) {
     itemParameters& scroll = Prototype(5);
     scroll.xpBoostPercent = 5;
     scroll.xpBoostTimeInSec = 3600;
@@ -236,7 +236,8 @@ TEST_F(ItemUseTest, ATimedBoostStartsATimedBoostOfItsShareAndTheCurrentOne) {
 
     Use(9);
 
-    EXPECT_EQ(timers.currentXpBoost, 15);
+    EXPECT_EQ(timers.currentXpBoost, 5);
+    EXPECT_EQ(player.xpBoost, 15);
     EXPECT_EQ(timers.DK_xpBoost.ticks - timers.DP_xpBoost.ticks, 3600 * DateTime::TicksPerSecond);
     EXPECT_EQ(EntryCount(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -340,13 +341,14 @@ TEST_F(TimeCountingSystemTest, EnergyAtTheMaximumAsShownRestartsAndEndsTheRest) 
 
 TEST_F(TimeCountingSystemTest, BoostAddsUntilItsEndAndAReplacingBoostLeavesNoDebt) {
     player.xpBoost = 5;  // a lasting boost from an item worn for good
-    timers.AddXpBoost(600, 10 + player.xpBoost);
-    EXPECT_FLOAT_EQ(player.xpBoost, 20);
+    timers.AddXpBoost(600, 10);
+    EXPECT_FLOAT_EQ(player.xpBoost, 15);
     EXPECT_TRUE(timers.Xp_boost_info_obj->activeSelf());
     device.clock.Advance(300);
-    timers.AddXpBoost(900, 30 + player.xpBoost);  // restarts from now with its own length
+    timers.AddXpBoost(900, 30);  // restarts from now with its own length and amount
     EXPECT_EQ(timers.DK_xpBoost, Now().AddSeconds(900));
-    EXPECT_FLOAT_EQ(timers.currentXpBoost, 50);
+    EXPECT_FLOAT_EQ(timers.currentXpBoost, 30);
+    EXPECT_FLOAT_EQ(player.xpBoost, 35);
     device.clock.Advance(899);
     Frame();
     EXPECT_FALSE(timers.isDoneXp);
@@ -355,6 +357,51 @@ TEST_F(TimeCountingSystemTest, BoostAddsUntilItsEndAndAReplacingBoostLeavesNoDeb
     EXPECT_TRUE(timers.isDoneXp);
     EXPECT_FALSE(timers.Xp_boost_info_obj->activeSelf());
     EXPECT_FLOAT_EQ(player.xpBoost, 5);
+}
+
+// Lasting boosts (worn, or used up for good) add up; one timed boost runs beside them, and one
+// started while another runs takes its place.
+TEST_F(TimeCountingSystemTest, BoostsOfItemsCountOnceAndNeverEndBelowZero) {
+    struct Boosting {
+        int id;
+        int place;
+        bool worn;
+        float percent;
+        int seconds;
+    };
+    const Boosting pieces[] = {{60, 9, true, 10, 0},
+                               {61, 10, false, 50, 600},
+                               {62, 11, false, 20, 600},
+                               {63, 12, true, 30, 600}};
+    for (const Boosting& piece : pieces) {
+        itemParameters& item = CatalogueItem(piece.id);
+        item.isEquickable = piece.worn;
+        item.eqPlace = piece.id - 57;  // worn at 3 and 6
+        item.xpBoostPercent = piece.percent;
+        item.xpBoostTimeInSec = piece.seconds;
+        *std::find(eq.eqIds.begin(), eq.eqIds.end(), "") =
+            NumberText(piece.place) + "|" + NumberText(piece.id);
+    }
+    eq.UpdateItems();
+    player.xpBoost = 0;
+    auto use = [&](int place) {
+        eq.ShowDetails(place);
+        eq.UseItem();
+        return player.xpBoost;
+    };
+
+    EXPECT_FLOAT_EQ(use(9), 10);   // the ring, for good
+    EXPECT_FLOAT_EQ(use(10), 60);  // a scroll for ten minutes beside it
+    EXPECT_FLOAT_EQ(use(11), 30);  // a weaker scroll takes its place
+    device.clock.Advance(601);
+    Frame();
+    EXPECT_FLOAT_EQ(player.xpBoost, 10);
+    EXPECT_FLOAT_EQ(use(12), 40);  // an amulet whose boost lasts ten minutes
+    device.clock.Advance(601);
+    Frame();
+    EXPECT_FLOAT_EQ(player.xpBoost, 10);
+    EXPECT_FLOAT_EQ(use(6), 10);  // taking the amulet off takes nothing more
+    EXPECT_FLOAT_EQ(use(3), 0);
 }
 
 TEST_F(TimeCountingSystemTest, DeathShowsTheWaitAndRisingRestoresHealth) {

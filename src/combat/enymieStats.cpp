@@ -44,11 +44,12 @@ void enymieStats::Reward() {
     int line = HandOutDrops(list);
 
     Random& random = platform().random;
-    const float xp = RoundTwoDecimals(random.Range(xpRewardMin, xpRewardMax));
+    const float rolledXp = RoundTwoDecimals(random.Range(xpRewardMin, xpRewardMax));
     const float coins = RoundTwoDecimals(random.Range(coinRewardMin, coinRewardMax));
+    PlayerStats& player = FindPlayer(scene());
+    const float xp = player.BoostedExperience(rolledXp);
     missions.missionDayliProgress[daily::Coins] += coins;
     missions.missionDayliProgress[daily::Experience] += xp;
-    PlayerStats& player = FindPlayer(scene());
     player.currentXP += xp;
     player.coins += coins;
 

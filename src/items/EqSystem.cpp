@@ -157,10 +157,12 @@ void EqSystem::RaiseProgress(int itemId) {
     }
 }
 
+// A timed boost comes off when its time is up, whether the item is still worn or not; taking it
+// off here as well would leave the boost below zero.
 void EqSystem::TakeBackStatistics(const itemParameters& item, PlayerStats& player) {
     item.AddStatistics(player, -1);
     player.activeRune -= item.runeId;
-    player.xpBoost -= item.xpBoostPercent;
+    if (item.xpBoostTimeInSec == 0) player.xpBoost -= item.xpBoostPercent;
 }
 
 }  // namespace brivell

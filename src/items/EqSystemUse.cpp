@@ -115,7 +115,8 @@ void EqSystem::GiveStatistics(const itemParameters& item, PlayerStats& player) {
     player.activeRune += item.runeId;
     if (item.xpBoostPercent == 0) return;
     if (item.xpBoostTimeInSec != 0) {
-        FindTimers(scene()).AddXpBoost(item.xpBoostTimeInSec, item.xpBoostPercent + player.xpBoost);
+        // The item's own share: the lasting boosts already stand in the player's boost.
+        FindTimers(scene()).AddXpBoost(item.xpBoostTimeInSec, item.xpBoostPercent);
     } else {
         player.xpBoost += item.xpBoostPercent;
     }

@@ -64,7 +64,7 @@ void MissionSystem::FinishMission(int MissionId) {
     currentMissionId = AfterClaim;
     ClearText(progressText);
     PlayerStats& player = Player();
-    player.currentXP += Boosted(MissionExperience);
+    player.currentXP += player.BoostedExperience(MissionExperience);
     player.coins += MissionCoins;
     RequestSave(scene());
 }
@@ -130,10 +130,6 @@ void MissionSystem::FollowGate() {
     const bool open = entry == kChainLimits[kBossPerson] || entry == kAfterBossMission;
     if (Brama != nullptr && Brama->activeSelf() == open) Brama->SetActive(!open);
     SetInteractable(BossPlaceButton, entry == kChainLimits[kBossPerson]);
-}
-
-float MissionSystem::Boosted(float experience) {
-    return RoundTwoDecimals(experience * (1 + Player().xpBoost / 100));
 }
 
 PlayerStats& MissionSystem::Player() {

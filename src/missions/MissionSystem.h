@@ -90,8 +90,6 @@ private:
     void FollowGate();
     void PayDailyIfDone();
     int DrawDailyGroup();
-    // The experience boost raises what missions pay, as it raises a victory's experience.
-    float Boosted(float experience);
     PlayerStats& Player();
     TimeCountingSystem& Timers();
 

@@ -61,7 +61,7 @@ void MissionSystem::PayDailyIfDone() {
 }
 
 float MissionSystem::DailyReward() {
-    return Boosted(static_cast<float>(Streak * DailyExperiencePerStreak));
+    return Player().BoostedExperience(static_cast<float>(Streak * DailyExperiencePerStreak));
 }
 
 TimeCountingSystem& MissionSystem::Timers() {

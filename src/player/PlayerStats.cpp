@@ -72,6 +72,10 @@ bool PlayerStats::IsEnergyFull() const {
     return Energy >= RoundTwoDecimals(maxEnergy);
 }
 
+float PlayerStats::BoostedExperience(float experience) const {
+    return RoundTwoDecimals(experience * (1 + xpBoost / 100));
+}
+
 void PlayerStats::ShowStatistics() {
     playerLevelMini->text = NumberText(Level);
     coins_text->text = Shown(coins);

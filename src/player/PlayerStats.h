@@ -100,6 +100,9 @@ public:
     // Energy has reached the maximum as the labels show it, in two decimals: an upgrade can
     // leave more decimals on the maximum than rounded energy can ever match.
     bool IsEnergyFull() const;
+    // Experience as the player gains it: raised by the boosts in effect and rounded to two
+    // decimals, as rewards are. Victories, missions and the daily payout all pay through this.
+    float BoostedExperience(float experience) const;
 
 private:
     std::string Shown(float value) const;

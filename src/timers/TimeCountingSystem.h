@@ -66,6 +66,8 @@ public:
     void Killed(int TimeInSec);
     // Begins an energy rest unless one runs.
     void RestoreEnergy();
+    // Begins a timed boost of `xpBoost` percent beside the lasting ones, taking the place of a
+    // boost that still runs.
     void AddXpBoost(int TimeInSec, float xpBoost);
     void MissionClimed();
 
