@@ -104,6 +104,42 @@ TEST_F(SaveGameTest, ASaveRequestStoresTheWholeRecordAndItsMark) {
     EXPECT_EQ(WriteRecord(*ReadRecord(record).state), record);
 }
 
+// The preferences of the headless device, counting the writes of every kind.
+class CountingPrefs : public MemoryPrefs {
+public:
+    int singleWrites = 0;
+    int pairedWrites = 0;
+    void SetString(std::string_view key, std::string_view value) override {
+        ++singleWrites;
+        MemoryPrefs::SetString(key, value);
+    }
+    void SetInt(std::string_view key, int value) override {
+        ++singleWrites;
+        MemoryPrefs::SetInt(key, value);
+    }
+    void SetStringAndInt(std::string_view stringKey, std::string_view value,
+                         std::string_view intKey, int intValue) override {
+        ++pairedWrites;
+        MemoryPrefs::SetString(stringKey, value);
+        MemoryPrefs::SetInt(intKey, intValue);
+    }
+};
+
+// A crash between the record and its mark could leave a record that is never read, or a mark
+// over no record; one transaction leaves both old or both new.
+TEST(SaveWriteTest, TheRecordAndItsMarkAreOneWrite) {
+    HeadlessPlatform device;
+    CountingPrefs prefs;
+    Platform platform{device.clock, device.random, prefs,       device.notifications,
+                      device.log,   device.system, device.input};
+    std::unique_ptr<Scene> game = MakeGame(platform, kContent);
+    prefs.singleWrites = prefs.pairedWrites = 0;
+    FindSettings(*game).SaveGame();
+    EXPECT_EQ(prefs.pairedWrites, 1);
+    EXPECT_EQ(prefs.singleWrites, 0);
+    EXPECT_EQ(prefs.GetInt("saveLocated"), 1);
+}
+
 TEST_F(SaveGameTest, TheSecondOfTwoRequestsInAFrameIsTheOneStored) {
     Player().coins = 11;
     Settings().SaveGame();
@@ -172,8 +208,9 @@ TEST_F(SaveGameTest, AStartOverASavedGameShowsTheSameGameBeforeItsFirstFrame) {
 TEST_F(SaveGameTest, AGameSavedDuringAFightResumesWhereThePlayerStoodBeforeIt) {
     StartFight();
     const Vec3 before = FindFight(*game).previousLoc;
-    const std::vector<std::string> fields = Fields(SaveAndRestart());
-    EXPECT_EQ(fields[50], RecordFloatText(before.x));
+    const std::string record = SaveAndRestart();
+    EXPECT_EQ(WriteRecord(*ReadRecord(record).state), record);
+    EXPECT_EQ(Fields(record)[50], RecordFloatText(before.x));
     EXPECT_FALSE(FindFight(*game).isInFight);
     EXPECT_FALSE(FindFight(*game).FightUi->activeSelf());
     EXPECT_EQ(FindPlayerObject(*game).position.x, before.x);
