@@ -14,8 +14,10 @@
 #include "app/desktop/DesktopSystem.h"
 #include "app/desktop/Options.h"
 #include "app/desktop/QuitSignals.h"
+#include "app/render/FramePacer.h"
 #include "app/render/FrontEnd.h"
 #include "app/render/SdlInput.h"
+#include "app/render/StartupTimeline.h"
 #include "platform/Scene.h"
 #include "scene/Content.h"
 
@@ -52,21 +54,6 @@ struct DesktopPlatform {
     Platform platform{clock, random, storage.prefs, notifications, log, system, input};
 };
 
-// Seconds since the last call, from the high-resolution counter.
-class FrameTimer {
-public:
-    float Next() {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt =
-            static_cast<float>(now - last_) / static_cast<float>(SDL_GetPerformanceFrequency());
-        last_ = now;
-        return dt;
-    }
-
-private:
-    Uint64 last_ = SDL_GetPerformanceCounter();
-};
-
 // The content beside an installed program first, then where this build installs it, then the
 // source tree of a developer's build.
 std::filesystem::path ContentDirOf(const Options& options) {
@@ -93,16 +80,13 @@ bool PollEvents(SdlInput& input, FrontEnd& frontEnd, Scene& scene) {
     return true;
 }
 
-void WaitForFrameRate(DesktopSystem& system, Uint64 frameStart) {
-    const int fps = system.frameRateLimit();
-    if (fps <= 0) return;
-    const double budget = 1.0 / fps;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+RendererKind RendererOf(const Options& options) {
+    if (options.renderer == "software") return RendererKind::Software;
+    if (options.renderer == "accelerated") return RendererKind::Accelerated;
+    return RendererKind::Auto;
 }
 
-int Run(const Options& options) {
+int Run(const Options& options, StartupTimeline& timeline) {
     if (options.deliverNotifications) return DeliverDueNotifications(DataDirOf(options));
     CatchQuitSignals();
     DesktopPlatform services(options);
@@ -115,36 +99,59 @@ int Run(const Options& options) {
         services.system.AddStartupNotice(notice);
     const std::filesystem::path contentDir = ContentDirOf(options);
     // The world first: broken content stops the program before a window opens.
-    DesktopGame game(services.platform, services.system, LoadContent(contentDir));
+    Content content = LoadContent(contentDir);
+    timeline.Mark("content read");
+    DesktopGame game(services.platform, services.system, std::move(content));
+    timeline.Mark("scene built");
     // The signals are the game's, so that they end it through its quit command.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    FrontEnd frontEnd(options.headless, contentDir, options.verbose);
+    FrontEnd frontEnd(options.headless, contentDir, options.verbose, RendererOf(options),
+                      &timeline);
 
-    FrameTimer timer;
+    // The screen is drawn only when it changes; between changes the loop sleeps (FramePacer).
+    FramePacer pacer;
+    double lastStep = SteadySeconds();
     Uint64 nextDelivery = 0;
     int status = 0;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        if (!options.headless) SleepUntilStepOrEvent(pacer.NextStepAt());
+        const double now = options.headless ? lastStep + kHeadlessFrameSeconds : SteadySeconds();
+        // After a still spell its time passes before the input that ended it: a key pressed
+        // now does not walk the player for the whole spell.
+        if (pacer.still() && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+            game.scene().RunFrame(static_cast<float>(now - lastStep));
+            lastStep = now;
+        }
         if (!PollEvents(services.input, frontEnd, game.scene()) || QuitSignalReceived() ||
             services.system.quitRequested()) {
             break;
         }
-        game.scene().RunFrame(options.headless ? kHeadlessFrameSeconds : timer.Next());
+        game.scene().RunFrame(static_cast<float>(now - lastStep));
+        lastStep = now;
         // Before drawing, so that the front end lets go of the old scene's objects at once.
         if (game.RebuildIfAsked()) frontEnd.ForgetScene();
-        frontEnd.Draw(game.scene());
         const bool last = options.frames >= 0 && frame + 1 == options.frames;
-        if (last && !options.screenshot.empty() && !frontEnd.SaveScreenshot(options.screenshot)) {
+        const bool shot = last && !options.screenshot.empty();
+        // A screenshot is of a whole frame drawn anew.
+        if (shot) frontEnd.Draw(game.scene());
+        const bool drew = shot || frontEnd.DrawIfChanged(game.scene());
+        if (shot && !frontEnd.SaveScreenshot(options.screenshot)) {
             status = 1;
             break;
         }
-        frontEnd.Present();
+        if (drew) frontEnd.Present();
+        if (drew && frontEnd.framesDrawn() == 1) {
+            timeline.Mark("first frame");
+            if (options.verbose) std::fprintf(stderr, "brivell: %s\n", timeline.Text().c_str());
+        }
         // Only one process shows notifications at a time, so none is shown twice.
         if (services.storage.deliveryLock.held() && SDL_GetTicks64() >= nextDelivery) {
             services.notifications.DeliverDue();
             nextDelivery = SDL_GetTicks64() + 1000;
         }
-        if (!options.headless) WaitForFrameRate(services.system, frameStart);
+        pacer.SetFrameRate(frontEnd.FrameRate(services.system.frameRateLimit()));
+        pacer.Stepped(now, drew || frontEnd.Animating(),
+                      game.scene().NextRoutineDue() - game.scene().time);
     }
     // Every way out saves first; the game's own quit button has done so already.
     if (!services.system.quitRequested()) game.Quit();
@@ -155,6 +162,7 @@ int Run(const Options& options) {
 }  // namespace brivell
 
 int main(int argc, char** argv) {
+    brivell::StartupTimeline timeline(brivell::StartupTimeline::Clock::now());
     const brivell::OptionsResult parsed =
         brivell::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
@@ -162,7 +170,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return brivell::Run(*parsed.options);
+        return brivell::Run(*parsed.options, timeline);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brivell: %s\n", e.what());
         return 1;

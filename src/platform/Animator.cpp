@@ -7,11 +7,13 @@ namespace brivell {
 void Animator::SetInteger(std::string_view name, int value) {
     for (auto& [key, stored] : integers_) {
         if (key == name) {
+            if (stored != value) ++changes_;
             stored = value;
             return;
         }
     }
     integers_.emplace_back(std::string(name), value);
+    ++changes_;
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -22,11 +24,13 @@ int Animator::GetInteger(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (!IsTriggerSet(name)) triggers_.emplace_back(name);
+    if (IsTriggerSet(name)) return;
+    triggers_.emplace_back(name);
+    ++changes_;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    std::erase(triggers_, name);
+    ConsumeTrigger(name);
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
@@ -34,7 +38,9 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 }
 
 bool Animator::ConsumeTrigger(std::string_view name) {
-    return std::erase(triggers_, name) > 0;
+    if (std::erase(triggers_, name) == 0) return false;
+    ++changes_;
+    return true;
 }
 
 }  // namespace brivell

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Drawn.h"
 
 namespace brivell {
 
@@ -55,7 +56,7 @@ private:
     std::vector<Listener> listeners_;
 };
 
-class Button : public ComponentOf<Button> {
+class Button : public ComponentOf<Button>, public Drawn {
 public:
     bool interactable = true;
     ClickEvent onClick;
@@ -63,6 +64,11 @@ public:
     // What a tap does: nothing while not interactable, else the bindings, then the listeners.
     void Click();
     void RemapReferences(const CloneMap& map) override { onClick.RemapTargets(map); }
+    // A button that takes no taps is drawn dimmed.
+    bool TakeChange() override { return Take(seenInteractable_, interactable); }
+
+private:
+    bool seenInteractable_ = true;
 };
 
 }  // namespace brivell

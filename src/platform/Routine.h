@@ -13,6 +13,7 @@ class Routine {
 public:
     struct promise_type {
         float waitSeconds = 0;
+        bool quiet = false;  // the wait does not wake a still screen
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -40,9 +41,11 @@ private:
 
 struct WaitAwaiter {
     float seconds;
+    bool quiet = false;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle) const noexcept {
         handle.promise().waitSeconds = seconds;
+        handle.promise().quiet = quiet;
     }
     void await_resume() const noexcept {}
 };
@@ -50,6 +53,13 @@ struct WaitAwaiter {
 // Resumes on the first frame at least `seconds` of scene time later; Wait(0) resumes next frame.
 inline WaitAwaiter Wait(float seconds) {
     return {seconds};
+}
+
+// The same wait for a routine that only samples what moves (a walk's direction): a front end
+// whose screen stands still does not step the scene for it, so it resumes with the next frame
+// that runs for another reason. While anything moves, frames run and it keeps its time.
+inline WaitAwaiter WaitQuietly(float seconds) {
+    return {seconds, true};
 }
 
 }  // namespace brivell

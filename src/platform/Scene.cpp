@@ -1,9 +1,12 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "platform/Button.h"
 #include "platform/Collider2D.h"
+#include "platform/Drawn.h"
 
 namespace brivell {
 namespace {
@@ -114,6 +117,8 @@ void Scene::Register(Component& component) {
     unstarted_.push_back(&component);
     if (auto* collider = dynamic_cast<Collider2D*>(&component)) colliders_.push_back(collider);
     if (auto* button = dynamic_cast<Button*>(&component)) buttons_.push_back(button);
+    if (auto* drawn = dynamic_cast<Drawn*>(&component)) component.object().drawn_.push_back(drawn);
+    sightChanged_ = true;
 }
 
 void Scene::CreateComponent(Component& component) {
@@ -192,11 +197,43 @@ void Scene::Track(Component& owner, Routine::Handle handle) {
         handle.destroy();
         return;
     }
-    routines_.push_back({handle, &owner, time + handle.promise().waitSeconds, frameCount, false});
+    routines_.push_back({handle, &owner, time + handle.promise().waitSeconds, frameCount, false,
+                         handle.promise().quiet});
 }
 
-void Scene::NoteShown() {
-    startsPending_ = true;
+void Scene::NoteShownOrHidden(bool shown) {
+    sightChanged_ = true;
+    if (shown) {
+        startsPending_ = true;
+    } else {
+        DropRoutinesOfHidden();
+    }
+}
+
+bool Scene::TakeVisibleChange() {
+    bool changed = std::exchange(sightChanged_, false);
+    for (SceneObject* root : roots_)
+        changed |= TakeChangeBelow(*root);
+    return changed;
+}
+
+// Down the shown part of the tree only: most of the interface is hidden at any time.
+bool Scene::TakeChangeBelow(SceneObject& object) {
+    if (!object.activeSelf_) return false;
+    bool changed = false;
+    for (Drawn* part : object.drawn_)
+        changed |= part->TakeChange();
+    for (SceneObject* child : object.children_)
+        changed |= TakeChangeBelow(*child);
+    return changed;
+}
+
+double Scene::NextRoutineDue() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const RunningRoutine& r : routines_) {
+        if (!r.dropped && !r.quiet) next = std::min(next, r.due);
+    }
+    return next;
 }
 
 // A hidden object's routines end at once, their locals with them; only the one running right now
@@ -229,6 +266,7 @@ void Scene::RunRoutines() {
         } else if (!r.dropped) {
             r.due = time + handle.promise().waitSeconds;
             r.startFrame = frameCount;
+            r.quiet = handle.promise().quiet;
         }
     }
     CompactRoutines();
@@ -323,6 +361,7 @@ void Scene::DestroyPending() {
         for (const auto& c : o->components_)
             c->destroyed_ = true;
     }
+    if (!doomed.empty()) sightChanged_ = true;
     for (RunningRoutine& r : routines_) {
         if (r.owner->destroyed_) r.dropped = true;
     }

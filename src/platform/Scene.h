@@ -14,6 +14,7 @@ namespace brivell {
 
 class Button;
 class Collider2D;
+class Drawn;
 
 // Owns every object. One frame: physics steps at a fixed 0.02 s (each: OnPhysics, then zone
 // events), then OnStart of newly shown components, then OnFrame in creation order, then routines
@@ -49,6 +50,15 @@ public:
     bool begun() const { return begun_; }
     void RunFrame(float dt);
 
+    // For a front end that draws only what changed: true when anything it shows changed since
+    // the last call (an object made, shown, hidden or destroyed, or a shown widget's fields);
+    // every shown widget takes its fields as seen. Hidden widgets are not looked at: showing one
+    // is a change of its own.
+    bool TakeVisibleChange();
+    // The scene time at which the next routine is due, or infinity when none waits; routines
+    // that wait quietly (WaitQuietly) are left out.
+    double NextRoutineDue() const;
+
 private:
     friend class SceneObject;
     friend class Component;
@@ -59,7 +69,9 @@ private:
         double due;
         uint64_t startFrame;
         bool dropped;
+        bool quiet;
     };
+
     struct ZonePair {
         Collider2D* trigger;
         Collider2D* body;
@@ -70,7 +82,8 @@ private:
     void StartRoutine(Component& owner, Routine routine);
     void Track(Component& owner, Routine::Handle handle);
     void DropRoutinesOfHidden();
-    void NoteShown();
+    void NoteShownOrHidden(bool shown);
+    static bool TakeChangeBelow(SceneObject& object);
     void RunRoutines();
     void CompactRoutines();
     void StartPending();
@@ -103,6 +116,8 @@ private:
     double physicsAccumulator_ = 0;
     // Something may start: a component was added or an object shown since the last look.
     bool startsPending_ = false;
+    // What is shown changed beyond the widgets' fields: made, shown, hidden or destroyed.
+    bool sightChanged_ = true;
     bool begun_ = false;
 };
 

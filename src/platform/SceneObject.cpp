@@ -15,11 +15,7 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     UpdateActiveInHierarchy();
-    if (active) {
-        scene_->NoteShown();
-    } else {
-        scene_->DropRoutinesOfHidden();
-    }
+    scene_->NoteShownOrHidden(active);
 }
 
 void SceneObject::UpdateActiveInHierarchy() {

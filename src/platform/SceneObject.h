@@ -10,6 +10,7 @@
 
 namespace brivell {
 
+class Drawn;
 class Scene;
 
 class SceneObject {
@@ -64,6 +65,7 @@ private:
     SceneObject* parent_;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Drawn*> drawn_;  // the components that the front end draws
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;  // kept up to date by SetActive: read on every tick
     bool destroyed_ = false;

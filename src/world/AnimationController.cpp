@@ -22,12 +22,13 @@ void AnimationController::OnStart() {
     StartRoutine(opozniacz());
 }
 
-// Samples the player's place every 0.02 seconds; dx and dy are old minus new.
+// Samples the player's place every 0.02 seconds; dx and dy are old minus new. A still screen
+// is not woken for it: the player stands still then.
 Routine AnimationController::opozniacz() {
     for (;;) {
         xAxi = player->position.x;
         yAxi = player->position.y;
-        co_await Wait(0.02f);
+        co_await WaitQuietly(0.02f);
         playerAni->SetInteger("transition",
                               WalkDirection(xAxi - player->position.x, yAxi - player->position.y));
     }

@@ -8,14 +8,15 @@ namespace brivell {
 
 const char* const kUsage =
     "usage: brivell [--lang pl|en] [--data-dir DIR] [--content DIR] [--verbose]\n"
+    "               [--renderer auto|software|accelerated]\n"
     "               [--headless] [--frames N] [--screenshot FILE.png]\n"
     "       brivell --deliver-notifications\n";
 
 namespace {
 
 constexpr const char* Flags[] = {"--headless", "--deliver-notifications", "--verbose"};
-constexpr const char* ValueOptions[] = {"--frames", "--screenshot", "--data-dir", "--content",
-                                        "--lang"};
+constexpr const char* ValueOptions[] = {"--frames",  "--screenshot", "--data-dir",
+                                        "--content", "--lang",       "--renderer"};
 
 bool IsOneOf(const std::string& arg, const auto& names) {
     return std::find(std::begin(names), std::end(names), arg) != std::end(names);
@@ -50,6 +51,10 @@ std::string TakeValue(Options& options, const std::string& option, const std::st
         options.dataDir = value;
     } else if (option == "--content") {
         options.contentDir = value;
+    } else if (option == "--renderer") {
+        if (value != "auto" && value != "software" && value != "accelerated")
+            return "--renderer takes auto, software or accelerated";
+        options.renderer = value;
     } else if (value == "pl" || value == "en") {
         options.language = value == "pl" ? 0 : 1;
     } else {

@@ -16,6 +16,7 @@ struct Options {
     std::optional<int> language;       // 0 Polish, 1 English
     bool deliverNotifications = false;
     bool verbose = false;
+    std::string renderer = "auto";  // auto, software or accelerated
 };
 
 // Fails with a message for the player when an argument is not understood.

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "app/render/DrawValues.h"
 #include "app/render/Sprites.h"
+#include "app/render/StartupTimeline.h"
 #include "platform/Animator.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
@@ -62,8 +64,12 @@ std::vector<SpriteImage> ReadSprites(const std::filesystem::path& contentDir) {
 
 }  // namespace
 
-FrontEnd::FrontEnd(bool headless, const std::filesystem::path& contentDir, bool verbose)
+FrontEnd::FrontEnd(bool headless, const std::filesystem::path& contentDir, bool verbose,
+                   RendererKind renderer, StartupTimeline* timeline)
     : verbose_(verbose) {
+    // Before SDL starts here: the probe's child opens a display of its own.
+    std::unique_ptr<GlProbe> probe;
+    if (!headless && renderer == RendererKind::Auto) probe = std::make_unique<GlProbe>();
     if (headless) {
         // Without these SDL would draw the offscreen window through a software OpenGL stack:
         // four times slower and five times the memory of its own software renderer.
@@ -84,12 +90,15 @@ FrontEnd::FrontEnd(bool headless, const std::filesystem::path& contentDir, bool 
     if (window_ == nullptr) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
-    const Uint32 flags = headless ? SDL_RENDERER_SOFTWARE : 0;
-    renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (timeline != nullptr) timeline->Mark("window");
+    const ChosenRenderer chosen =
+        MakeRenderer(window_, headless ? RendererKind::Software : renderer, probe.get());
+    renderer_ = chosen.renderer;
     if (renderer_ == nullptr) {
         throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
     }
+    if (verbose) std::fprintf(stderr, "brivell: renderer: %s\n", chosen.why.c_str());
+    if (timeline != nullptr) timeline->Mark("renderer");
     SDL_RenderSetLogicalSize(renderer_, CanvasWidth, CanvasHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     labels_ = std::make_unique<LabelCache>(renderer_, FindFont(contentDir));
@@ -112,13 +121,58 @@ FrontEnd::~FrontEnd() {
     SDL_Quit();
 }
 
+double FrontEnd::FrameRate(int limit) {
+    if (limit == frameRateLimit_) return frameRate_;
+    frameRateLimit_ = limit;
+    const bool vsync = WaitForVsync(limit <= 0);
+    frameRate_ = limit > 0 ? limit : vsync ? RefreshRate() : 60;
+    return frameRate_;
+}
+
+bool FrontEnd::WaitForVsync(bool on) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || std::strcmp(info.name, "software") == 0)
+        return false;
+    return SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0 && on;
+}
+
+double FrontEnd::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+    return mode.refresh_rate;
+}
+
+bool FrontEnd::DrawIfChanged(Scene& scene) {
+    // Always asked, so that every shown widget's note stays current.
+    const bool changed = scene.TakeVisibleChange();
+    if (!changed && !windowChanged_ && !motionsRunning_ &&
+        scene.platform.system.QualityLevel() == quality_) {
+        return false;
+    }
+    DrawFrame(scene);
+    return true;
+}
+
 void FrontEnd::Draw(Scene& scene) {
-    // Drawing the same frame again (a screenshot that waits for motions to settle) counts as
-    // one frame's time.
+    scene.TakeVisibleChange();
+    DrawFrame(scene);
+}
+
+void FrontEnd::DrawFrame(Scene& scene) {
+    ++framesDrawn_;
+    windowChanged_ = false;
+    motionsRunning_ = false;
+    quality_ = scene.platform.system.QualityLevel();
+    // The motions step by the time since the frame before, when that one was drawn. Drawing
+    // the same frame again (a screenshot that waits for motions to settle) counts as one frame's
+    // time, and so does the first frame after a still spell: a motion that starts then starts
+    // from its beginning.
+    const bool drewFrameBefore = scene.frameCount == drawnFrame_ + 1;
     const double elapsed = scene.time - sceneTime_;
-    frameSeconds_ =
-        static_cast<float>(elapsed > 0 ? std::min(elapsed, kLongestFrame) : kRedrawFrame);
+    frameSeconds_ = static_cast<float>(
+        drewFrameBefore && elapsed > 0 ? std::min(elapsed, kLongestFrame) : kRedrawFrame);
     sceneTime_ = scene.time;
+    drawnFrame_ = scene.frameCount;
     masterVolume_ = scene.platform.system.MasterVolume();
     ground_ = nullptr;
     player_ = nullptr;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,6 +18,7 @@
 #include "app/render/GroundTexture.h"
 #include "app/render/HitTest.h"
 #include "app/render/LabelCache.h"
+#include "app/render/RendererChoice.h"
 #include "app/render/SpriteAtlas.h"
 #include "platform/Values.h"
 #include "platform/Widgets.h"
@@ -26,6 +29,7 @@ class Button;
 class Scene;
 class SceneObject;
 class SpriteRenderer;
+class StartupTimeline;
 class TileMap;
 
 // The desktop window: draws what the components left in their widgets, plays the sounds they
@@ -43,11 +47,14 @@ public:
     // Smaller buttons are hard to hit with a thumb (48 dp on a phone).
     static constexpr float MinButtonSize = 96;
 
-    // Headless runs on SDL's offscreen driver with the software renderer and no sound, for CI.
-    // Sprites come from `contentDir`/sprites; verbose runs warn about missing sprites and
-    // buttons smaller than MinButtonSize on stderr, once each.
+    // Headless runs on SDL's offscreen driver with the software renderer and no sound, for CI;
+    // a window gets the renderer `renderer` asks for. Sprites come from `contentDir`/sprites;
+    // verbose runs say which renderer draws and warn about missing sprites and buttons smaller
+    // than MinButtonSize on stderr, once each. The window and the renderer are marked on the
+    // timeline when one is given.
     explicit FrontEnd(bool headless, const std::filesystem::path& contentDir = {},
-                      bool verbose = false);
+                      bool verbose = false, RendererKind renderer = RendererKind::Auto,
+                      StartupTimeline* timeline = nullptr);
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
@@ -56,9 +63,22 @@ public:
     // Enter are the action key. SDL gives mouse positions in canvas pixels, as the renderer has
     // the canvas as its logical size.
     void Handle(const SDL_Event& event, Scene& scene);
-    // Draws the frame and plays the sounds asked for since the last one; Present() shows it.
+    // Draws a frame only when something visible changed since the last one: a shown widget's
+    // fields or an object made, shown, hidden or destroyed (the scene tells, Scene::
+    // TakeVisibleChange), the quality level, the window, or one of the front end's own motions
+    // still running. Plays the sounds asked for with it. True when it drew; Present() shows it.
+    bool DrawIfChanged(Scene& scene);
+    // Draws the frame whatever changed, and plays the sounds asked for since the last one.
     void Draw(Scene& scene);
     void Present() { SDL_RenderPresent(renderer_); }
+    // The front end's own motions (the action button's slide, sparks) still run: the next frames
+    // draw even while the scene stands still.
+    bool Animating() const { return motionsRunning_; }
+    int framesDrawn() const { return framesDrawn_; }
+    // The frames a second to keep to under a frame-rate limit: the limit itself, or with none
+    // (0 or less) the display's refresh, which presents then wait for, where the renderer can
+    // wait for it (SDL's software renderer cannot), and else 60.
+    double FrameRate(int limit);
     // After the game was built anew: what is kept per object of the old scene goes, as the new
     // scene's objects may sit at the same addresses.
     void ForgetScene();
@@ -77,6 +97,9 @@ private:
         size_t order;  // hierarchy order, for equal heights
     };
 
+    void DrawFrame(Scene& scene);
+    bool WaitForVsync(bool on);
+    double RefreshRate() const;
     void Collect(SceneObject& object);
     void ChooseGround();
     void DrawDropdown(const Dropdown& dropdown, const CanvasRect& area);
@@ -113,7 +136,14 @@ private:
     };
     std::unordered_map<const ParticleEffect*, SparkBurst> sparks_;
     double sceneTime_ = 0;
+    uint64_t drawnFrame_ = 0;  // the scene's frame count at the last frame drawn
     float masterVolume_ = 1;
+    int framesDrawn_ = 0;
+    bool motionsRunning_ = false;
+    bool windowChanged_ = true;  // the window was shown, uncovered or resized
+    int quality_ = -1;           // the quality level of the last frame
+    int frameRateLimit_ = std::numeric_limits<int>::min();  // the limit FrameRate last saw
+    double frameRate_ = 60;                                 // and what it gave
 
     // Gathered anew each frame; the vectors keep their room.
     const TileMap* ground_ = nullptr;

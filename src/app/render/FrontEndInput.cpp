@@ -20,6 +20,9 @@ void FrontEnd::Handle(const SDL_Event& event, Scene& scene) {
                 TapUp(static_cast<float>(event.button.x), static_cast<float>(event.button.y),
                       scene);
             break;
+        case SDL_WINDOWEVENT:
+            windowChanged_ = true;
+            break;
         case SDL_KEYDOWN:
             if (event.key.repeat != 0) break;
             switch (event.key.keysym.sym) {

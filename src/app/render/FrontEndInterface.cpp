@@ -35,7 +35,9 @@ void FrontEnd::DrawInterface(SceneObject& object, const CanvasRect& parent) {
 void FrontEnd::DrawActionButton(SceneObject& object, CanvasRect area) {
     actionButton_ = &object;
     const float step = frameSeconds_ / kActionSlideSeconds;
-    actionShown_ = std::clamp(actionShown_ + (IsActionButtonUp(object) ? step : -step), 0.0f, 1.0f);
+    const float target = IsActionButtonUp(object) ? 1.0f : 0.0f;
+    actionShown_ = std::clamp(actionShown_ + (target > 0 ? step : -step), 0.0f, 1.0f);
+    if (actionShown_ != target) motionsRunning_ = true;
     const float shown = actionShown_;
     if (shown <= 0) return;
     if (shown >= 1) return DrawWidgets(object, area);
@@ -105,6 +107,7 @@ void FrontEnd::DrawSparks(const ParticleEffect& effect, const CanvasRect& area) 
     if (burst.startedAt < 0) return;
     const auto t = static_cast<float>((sceneTime_ - burst.startedAt) / kSeconds);
     if (t >= 1) return;
+    motionsRunning_ = true;
     const float reach = kSize + t * 0.6f * std::max(area.w, area.h);
     const Color spark{1, 0.85f, 0.3f, 1 - t};
     for (int i = 0; i < kCount; ++i) {
