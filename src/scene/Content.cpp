@@ -1,10 +1,12 @@
 #include "scene/Content.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <map>
 #include <sstream>
 
+#include "platform/NumberText.h"
+#include "scene/ContentChecks.h"
 #include "scene/JsonEntry.h"
 #include "scene/MissionsContent.h"
 #include "shell/MapSizeSystem.h"
@@ -13,6 +15,16 @@ namespace brivell {
 namespace {
 
 using nlohmann::json;
+
+// No statistic or reward the content gives comes near the int range that the coins counter
+// truncates to, nor where a float stops holding whole units.
+constexpr float kLargestAmount = 1e6f;
+constexpr float kPercent = 100;
+// The remaining-time label shows hours within a day, so no journey lasts longer.
+constexpr float kLongestJourney = 24 * 60 * 60;
+// Lands lie this near the world's centre, where a float still tells canvas pixels (1/64 of a
+// unit) apart.
+constexpr float kWorldReach = 1e5f;
 
 // The game indexes its arrays without checks, so a number that points past one is refused here.
 int IndexBelow(const JsonEntry& e, const char* key, int length) {
@@ -25,16 +37,6 @@ int IndexBelow(const JsonEntry& e, const char* key, int length) {
 
 int IndexBelow(const JsonEntry& e, const char* key, int length, int fallback) {
     return e.Has(key) ? IndexBelow(e, key, length) : fallback;
-}
-
-json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ContentError(file.string() + ": cannot be read");
-    try {
-        return json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw ContentError(file.string() + ": not valid JSON: " + e.what());
-    }
 }
 
 const json& TopList(const std::filesystem::path& file, const json& doc, const char* key) {
@@ -87,23 +89,29 @@ ItemDef ReadItem(const JsonEntry& e) {
     p.ProgressId = p.isGivingProgress || e.Has("ProgressId")
                        ? IndexBelow(e, "ProgressId", kMissionCounters)
                        : 0;
-    // The statistics it gives, each 0 when absent.
-    p.add_total_HP = e.Float("add_total_HP", 0);
-    p.add_HP = e.Float("add_HP", 0);
-    p.add_energy = e.Float("add_energy", 0);
-    p.add_total_energy = e.Float("add_total_energy", 0);
-    p.add_ad = e.Float("add_ad", 0);
-    p.add_md = e.Float("add_md", 0);
-    p.add_armor = e.Float("add_armor", 0);
-    p.add_barier = e.Float("add_barier", 0);
-    p.add_speed = e.Float("add_speed", 0);
-    p.add_dodge = e.Float("add_dodge", 0);
+    // The statistics it gives (or takes), each 0 when absent; chances and speed are percents.
+    const auto amount = [&e](const char* key) {
+        return e.FloatIn(key, -kLargestAmount, kLargestAmount, 0);
+    };
+    const auto percent = [&e](const char* key) { return e.FloatIn(key, -kPercent, kPercent, 0); };
+    p.add_total_HP = amount("add_total_HP");
+    p.add_HP = amount("add_HP");
+    p.add_energy = amount("add_energy");
+    p.add_total_energy = amount("add_total_energy");
+    p.add_ad = amount("add_ad");
+    p.add_md = amount("add_md");
+    p.add_armor = amount("add_armor");
+    p.add_barier = amount("add_barier");
+    p.add_speed = percent("add_speed");
+    p.add_dodge = percent("add_dodge");
     p.add_charyzma = e.Int("add_charyzma", 0);
-    p.add_escameChance = e.Float("add_escameChance", 0);
-    p.CritChanse = e.Float("CritChanse", 0);
-    p.xpBoostPercent = e.Float("xpBoostPercent", 0);
-    p.xpBoostTimeInSec = e.Int("xpBoostTimeInSec", 0);  // 0: a permanent boost
-    p.runeId = e.Int("runeId", 0);
+    p.add_escameChance = percent("add_escameChance");
+    p.CritChanse = percent("CritChanse");
+    p.xpBoostPercent = e.FloatIn("xpBoostPercent", 0, kLargestAmount, 0);
+    // 0: a permanent boost.
+    p.xpBoostTimeInSec = e.Has("xpBoostTimeInSec") ? e.Count("xpBoostTimeInSec") : 0;
+    // The rune it gives, 0 for none.
+    p.runeId = IndexBelow(e, "runeId", kRunes, 0);
     p.isCommented = e.Has("comment");  // {"pl", "en"}: shown in italics under the rows
     if (p.isCommented) {
         const LocalText comment = e.Text("comment");
@@ -123,16 +131,17 @@ CreatureDef ReadCreature(const JsonEntry& e) {
     s.FightPlaceId = def.land;
     def.name = e.Text("name");        // {"pl", "en"}
     def.sprite = e.String("sprite");  // what it looks like in the world and in fights
-    // Ranges [min, max] of the rolled statistics and rewards.
-    std::tie(s.HpMin, s.HpMax) = e.Range("hp");
-    std::tie(s.AdMin, s.AdMax) = e.Range("ad");
-    std::tie(s.MdMin, s.MdMax) = e.Range("md");
-    std::tie(s.ArmorMin, s.ArmorMax) = e.Range("armor");
-    std::tie(s.MagicBarierMin, s.MagicBarierMax) = e.Range("barrier");
-    std::tie(s.DodgeChanceMin, s.DodgeChanceMax) = e.Range("dodge");
-    std::tie(s.minCritChance, s.maxCritChance) = e.Range("crit");
-    std::tie(s.xpRewardMin, s.xpRewardMax) = e.Range("xp");
-    std::tie(s.coinRewardMin, s.coinRewardMax) = e.Range("coins");
+    // Ranges [min, max] of the rolled statistics and rewards; dodge and crit are percents.
+    const auto amounts = [&e](const char* key) { return e.Range(key, 0, kLargestAmount); };
+    std::tie(s.HpMin, s.HpMax) = amounts("hp");
+    std::tie(s.AdMin, s.AdMax) = amounts("ad");
+    std::tie(s.MdMin, s.MdMax) = amounts("md");
+    std::tie(s.ArmorMin, s.ArmorMax) = amounts("armor");
+    std::tie(s.MagicBarierMin, s.MagicBarierMax) = amounts("barrier");
+    std::tie(s.DodgeChanceMin, s.DodgeChanceMax) = e.Range("dodge", 0, kPercent);
+    std::tie(s.minCritChance, s.maxCritChance) = e.Range("crit", 0, kPercent);
+    std::tie(s.xpRewardMin, s.xpRewardMax) = amounts("xp");
+    std::tie(s.coinRewardMin, s.coinRewardMax) = amounts("coins");
     // [{"item": id, "rate": percent}], rolled in this order.
     def.drops = ReadList<DropDef>(e, "drops", "drop", [](const JsonEntry& d) {
         const DropDef drop{d.Int("item"), d.Float("rate")};
@@ -163,7 +172,9 @@ LandDef ReadLand(const JsonEntry& e) {
     LandDef land;
     land.id = e.Int("id");
     land.name = e.Text("name");
-    land.origin = e.Point("origin");           // the world position of the bottom-left tile
+    land.origin = e.Point("origin");  // the world position of the bottom-left tile
+    if (std::abs(land.origin.x) > kWorldReach || std::abs(land.origin.y) > kWorldReach)
+        e.Fail("origin lies beyond " + NumberText(kWorldReach) + " units");
     land.legend = ReadLegend(e);               // tile character -> sprite
     for (const json& row : e.Array("rows")) {  // tile rows, north first, all of one width
         if (!row.is_string()) e.Fail("rows are not texts");
@@ -171,6 +182,7 @@ LandDef ReadLand(const JsonEntry& e) {
         if (land.rows.back().size() != land.rows.front().size()) e.Fail("rows differ in width");
     }
     if (land.rows.empty()) e.Fail("has no rows");
+    if (land.rows.front().empty()) e.Fail("rows are empty");
     for (const std::string& row : land.rows) {
         for (char c : row) {
             const bool known = std::any_of(land.legend.begin(), land.legend.end(),
@@ -187,15 +199,8 @@ LandDef ReadLand(const JsonEntry& e) {
     // [{"kind": tag, "start", "max", "every": seconds, "points": [[x, y]...]}]: more points than
     // creatures, so that a spawner always finds a free one.
     land.spawners = ReadList<SpawnerDef>(e, "spawners", "spawner", [](const JsonEntry& c) {
-        SpawnerDef spawner{c.String("kind"), c.Int("start"), c.Int("max"), c.Float("every"), {}};
-        const json& points = c.Array("points");
-        for (size_t i = 0; i < points.size(); ++i) {
-            const json& p = points[i];
-            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
-                c.Fail("point " + std::to_string(i) + " is not [x, y]");
-            }
-            spawner.points.push_back({p[0].get<float>(), p[1].get<float>(), 0});
-        }
+        SpawnerDef spawner{c.String("kind"), c.Count("start"), c.Count("max"), c.Float("every"),
+                           c.Points("points")};
         if (static_cast<int>(spawner.points.size()) <= std::max(spawner.start, spawner.max + 1)) {
             c.Fail("needs more points than the creatures it keeps about");
         }
@@ -203,7 +208,8 @@ LandDef ReadLand(const JsonEntry& e) {
         return spawner;
     });
     land.roads = ReadList<RoadDef>(e, "roads", "road", [](const JsonEntry& r) {
-        return RoadDef{r.Int("to"), r.Float("time"), r.Point("at"), r.String("sign")};
+        return RoadDef{r.Int("to"), r.FloatIn("time", 0, kLongestJourney), r.Point("at"),
+                       r.String("sign")};
     });
     land.deeds = ReadList<DeedDef>(e, "deeds", "deed", [](const JsonEntry& d) {
         return DeedDef{IndexBelow(d, "counter", kMissionCounters), d.Point("at"),
@@ -266,33 +272,35 @@ std::map<std::string, LocalText, std::less<>> ReadCaptions(const std::filesystem
 // statistics. Health and energy start full.
 void ReadStartingStatistics(const JsonEntry& e, PlayerStats& s) {
     // Above 0: the bars and the level's progress divide by them.
-    s.maxHP = e.Float("maxHP");
-    s.maxEnergy = e.Float("maxEnergy");
-    s.maxXP = e.Float("maxXP");
+    s.maxHP = e.FloatIn("maxHP", 0, kLargestAmount);
+    s.maxEnergy = e.FloatIn("maxEnergy", 0, kLargestAmount);
+    s.maxXP = e.FloatIn("maxXP", 0, kLargestAmount);
     if (s.maxHP <= 0 || s.maxEnergy <= 0 || s.maxXP <= 0)
         e.Fail("maxHP, maxEnergy and maxXP are not all above 0");
     s.HP = s.maxHP;
     s.Energy = s.maxEnergy;
     s.Level = e.Int("Level");
     if (s.Level < 1) e.Fail("Level is below 1");
-    // Each 0 when absent.
-    s.AD = e.Float("AD", 0);
-    s.MD = e.Float("MD", 0);
-    s.Armor = e.Float("Armor", 0);
-    s.MagicBarier = e.Float("MagicBarier", 0);  // kept in the save only
-    s.bariera = e.Float("bariera", 0);  // the barrier against magic, in fights and the profile
-    s.Speed = e.Float("Speed", 0);
-    s.Dodge = e.Float("Dodge", 0);
+    // Each 0 when absent; speed and the chances are percents.
+    const auto amount = [&e](const char* key) { return e.FloatIn(key, 0, kLargestAmount, 0); };
+    const auto percent = [&e](const char* key) { return e.FloatIn(key, 0, kPercent, 0); };
+    s.AD = amount("AD");
+    s.MD = amount("MD");
+    s.Armor = amount("Armor");
+    s.MagicBarier = amount("MagicBarier");  // kept in the save only
+    s.bariera = amount("bariera");          // the barrier against magic, in fights and the profile
+    s.Speed = percent("Speed");
+    s.Dodge = percent("Dodge");
     s.charyzma = e.Int("charyzma", 0);
-    s.escape = e.Float("escape", 0);  // percent
-    s.critChance = e.Float("critChance", 0);
-    s.coins = e.Float("coins", 0);
+    s.escape = percent("escape");
+    s.critChance = percent("critChance");
+    s.coins = amount("coins");
     e.Finish();
 }
 
 // player.json: {"statistics": {...}, "skills": [...], "bag": [...]}.
 NewPlayerDef ReadNewPlayer(const std::filesystem::path& file) {
-    const json doc = ReadJson(file);
+    const json doc = ReadJsonFile(file);
     const JsonEntry e(file.string(), "the new player", doc);
     NewPlayerDef def;
     PlayerStats& s = def.stats;
@@ -328,7 +336,7 @@ NewPlayerDef ReadNewPlayer(const std::filesystem::path& file) {
 // rarities.json: [{"rarity", "color": [r, g, b, a]}] by rarity 0, 1, 2... in order: the colour
 // of the star on an item's place. Empty places carry the common colour too.
 std::array<Color, kRarities> ReadRarityColors(const std::filesystem::path& file) {
-    const json doc = ReadJson(file);
+    const json doc = ReadJsonFile(file);
     const json& entries = TopList(file, doc, nullptr);
     if (entries.size() != kRarities) {
         throw ContentError(file.string() + ": holds " + std::to_string(entries.size()) +
@@ -347,7 +355,7 @@ std::array<Color, kRarities> ReadRarityColors(const std::filesystem::path& file)
 // daily.json: [{"id", "goal"}] by daily mission id 0, 1, 2... in order, one for each: how much of
 // its counter a daily mission asks for (experience, coins, then victories over one kind).
 std::vector<float> ReadDailyGoals(const std::filesystem::path& file) {
-    const json doc = ReadJson(file);
+    const json doc = ReadJsonFile(file);
     const json& entries = TopList(file, doc, nullptr);
     if (entries.size() != kDailyMissions) {
         throw ContentError(file.string() + ": holds " + std::to_string(entries.size()) +
@@ -369,7 +377,7 @@ std::vector<float> ReadDailyGoals(const std::filesystem::path& file) {
 template <class T, class Read>
 std::vector<T> ReadFile(const std::filesystem::path& file, const char* listKey, const char* idKey,
                         Read read) {
-    const json doc = ReadJson(file);
+    const json doc = ReadJsonFile(file);
     const json& entries = TopList(file, doc, listKey);
     std::vector<T> list;
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -509,6 +517,7 @@ const CreatureDef* Content::FindCreature(std::string_view tag) const {
 }
 
 Content LoadContent(const std::filesystem::path& dir) {
+    if (!std::filesystem::is_directory(dir)) throw ContentError(dir.string() + ": is not a folder");
     Content content;
     const auto itemsFile = dir / "items.json";
     const auto creaturesFile = dir / "creatures.json";
@@ -531,7 +540,7 @@ Content LoadContent(const std::filesystem::path& dir) {
                                ": lands must be listed by id 0, 1, 2...");
         }
     }
-    const json texts = ReadJson(textsFile);
+    const json texts = ReadJsonFile(textsFile);
     content.texts.inScript = ReadTextTable(textsFile, texts, "inScript");
     content.texts.missionProgress = ReadTextTable(textsFile, texts, "missionProgress");
     content.texts.dailyMissions = ReadTextTable(textsFile, texts, "dailyMissions");
@@ -541,6 +550,7 @@ Content LoadContent(const std::filesystem::path& dir) {
     content.dailyGoals = ReadDailyGoals(dir / "daily.json");
     ReadMissions(dir, content);
     CheckReferences(dir, content);
+    CheckWorld(dir, content);
     return content;
 }
 

@@ -1,9 +1,40 @@
 #include "scene/JsonEntry.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <limits>
 
+#include "platform/NumberText.h"
+
 namespace brivell {
+namespace {
+
+constexpr double kFloatMost = std::numeric_limits<float>::max();
+
+// False for NaN too.
+bool FitsFloat(double v) {
+    return v >= -kFloatMost && v <= kFloatMost;
+}
+
+bool FitsInt(const nlohmann::json& v) {
+    // Read as signed, an unsigned number above the signed range would wrap to a negative one.
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= std::numeric_limits<int>::max();
+    const auto n = v.get<int64_t>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw ContentError(file.string() + ": cannot be read");
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
+        throw ContentError(file.string() + ": not valid JSON: " + e.what());
+    }
+}
 
 JsonEntry::JsonEntry(std::string file, std::string entry, const nlohmann::json& value)
     : file_(std::move(file)), entry_(std::move(entry)), value_(value) {
@@ -12,6 +43,10 @@ JsonEntry::JsonEntry(std::string file, std::string entry, const nlohmann::json& 
 
 void JsonEntry::Fail(const std::string& what) const {
     throw ContentError(file_ + ": " + entry_ + ": " + what);
+}
+
+void JsonEntry::FailOutside(const char* key, const std::string& min, const std::string& max) const {
+    Fail(std::string(key) + " is not " + min + " to " + max);
 }
 
 bool JsonEntry::Has(const char* key) const {
@@ -30,9 +65,7 @@ const nlohmann::json& JsonEntry::Field(const char* key, bool (nlohmann::json::*i
 
 float JsonEntry::Float(const char* key) const {
     const double v = Field(key, &nlohmann::json::is_number, "a number").get<double>();
-    if (v > std::numeric_limits<float>::max() || v < -std::numeric_limits<float>::max()) {
-        Fail(std::string("field \"") + key + "\" is out of range");
-    }
+    if (!FitsFloat(v)) Fail(std::string("field \"") + key + "\" is out of range");
     return static_cast<float>(v);
 }
 
@@ -40,17 +73,36 @@ float JsonEntry::Float(const char* key, float fallback) const {
     return Has(key) ? Float(key) : fallback;
 }
 
+float JsonEntry::FloatIn(const char* key, float min, float max) const {
+    const float v = Float(key);
+    if (v < min || v > max) FailOutside(key, NumberText(min), NumberText(max));
+    return v;
+}
+
+float JsonEntry::FloatIn(const char* key, float min, float max, float fallback) const {
+    return Has(key) ? FloatIn(key, min, max) : fallback;
+}
+
 int JsonEntry::Int(const char* key) const {
     const auto& field = Field(key, &nlohmann::json::is_number_integer, "a whole number");
-    const auto v = field.get<long long>();
-    if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) {
-        Fail(std::string("field \"") + key + "\" is out of range");
-    }
-    return static_cast<int>(v);
+    if (!FitsInt(field)) Fail(std::string("field \"") + key + "\" is out of range");
+    return field.get<int>();
 }
 
 int JsonEntry::Int(const char* key, int fallback) const {
     return Has(key) ? Int(key) : fallback;
+}
+
+int JsonEntry::IntIn(const char* key, int min, int max) const {
+    const int v = Int(key);
+    if (v < min || v > max) FailOutside(key, NumberText(min), NumberText(max));
+    return v;
+}
+
+int JsonEntry::Count(const char* key) const {
+    const int v = Int(key);
+    if (v < 0) Fail(std::string(key) + " is below 0");
+    return v;
 }
 
 bool JsonEntry::Bool(const char* key, bool fallback) const {
@@ -69,22 +121,40 @@ LocalText JsonEntry::Text(const char* key) const {
     return result;
 }
 
-Vec3 JsonEntry::Point(const char* key) const {
-    const auto& field = Array(key);
-    if (field.size() != 2 || !field[0].is_number() || !field[1].is_number()) {
-        Fail(std::string("field \"") + key + "\" is not a point [x, y]");
+Vec3 JsonEntry::PointOf(const nlohmann::json& p, const std::string& what) const {
+    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+        Fail(what + " is not a point [x, y]");
     }
-    return {field[0].get<float>(), field[1].get<float>(), 0};
+    const double x = p[0].get<double>();
+    const double y = p[1].get<double>();
+    if (!FitsFloat(x) || !FitsFloat(y)) Fail(what + " is out of range");
+    return {static_cast<float>(x), static_cast<float>(y), 0};
 }
 
-std::pair<float, float> JsonEntry::Range(const char* key) const {
+Vec3 JsonEntry::Point(const char* key) const {
+    return PointOf(Array(key), std::string("field \"") + key + "\"");
+}
+
+std::vector<Vec3> JsonEntry::Points(const char* key) const {
+    std::vector<Vec3> points;
+    const auto& list = Array(key);
+    for (size_t i = 0; i < list.size(); ++i)
+        points.push_back(PointOf(list[i], "point " + std::to_string(i)));
+    return points;
+}
+
+std::pair<float, float> JsonEntry::Range(const char* key, float lowest, float highest) const {
     const auto& field = Array(key);
     if (field.size() != 2 || !field[0].is_number() || !field[1].is_number()) {
         Fail(std::string("field \"") + key + "\" is not a range [min, max]");
     }
-    const auto range = std::pair(field[0].get<float>(), field[1].get<float>());
-    if (range.first > range.second) Fail(std::string("field \"") + key + "\" has min above max");
-    return range;
+    const double min = field[0].get<double>();
+    const double max = field[1].get<double>();
+    if (!(min >= lowest && max <= highest)) {
+        FailOutside(key, NumberText(lowest), NumberText(highest));
+    }
+    if (min > max) Fail(std::string("field \"") + key + "\" has min above max");
+    return {static_cast<float>(min), static_cast<float>(max)};
 }
 
 Color JsonEntry::Rgba(const char* key) const {

@@ -1,7 +1,5 @@
 #include "scene/MissionsContent.h"
 
-#include <fstream>
-
 #include "missions/MissionChains.h"
 #include "scene/JsonEntry.h"
 
@@ -14,29 +12,6 @@ using nlohmann::json;
 bool IsFixedCounter(int counter) {
     return counter == counters::ShopVisits || counter == counters::Level ||
            counter == counters::Coins || counter == counters::KindsDone;
-}
-
-json ReadDocument(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ContentError(file.string() + ": cannot be read");
-    try {
-        return json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw ContentError(file.string() + ": not valid JSON: " + e.what());
-    }
-}
-
-std::vector<Vec3> Points(const JsonEntry& e, const char* key) {
-    std::vector<Vec3> points;
-    const json& list = e.Array(key);
-    for (size_t i = 0; i < list.size(); ++i) {
-        const json& p = list[i];
-        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
-            e.Fail("point " + std::to_string(i) + " is not [x, y]");
-        }
-        points.push_back({p[0].get<float>(), p[1].get<float>(), 0});
-    }
-    return points;
 }
 
 // {"person", "name", "thanks", "offers": [{"mission", "words"}]}: the offers are the person's
@@ -97,10 +72,11 @@ MissionPlaceDef ReadPlace(const JsonEntry& e, const Content& content) {
         d.Finish();
         place.tag = e.String("tag");  // by which the spots about are counted
     }
-    spawner.start = e.Int("start");
-    spawner.max = e.Int("max");
+    spawner.start = e.Count("start");
+    spawner.max = e.Count("max");
     spawner.every = e.Float("every");
-    spawner.points = Points(e, "points");
+    if (spawner.every <= 0) e.Fail("every is not above 0");
+    spawner.points = e.Points("points");
     // At most max + 1 copies stand about at once, so that many points always leave one free.
     if (static_cast<int>(spawner.points.size()) < std::max(spawner.start, spawner.max + 1)) {
         e.Fail("needs a point for each copy it keeps about");
@@ -116,7 +92,7 @@ MissionPlaceDef ReadPlace(const JsonEntry& e, const Content& content) {
 
 void ReadMissions(const std::filesystem::path& dir, Content& content) {
     const auto file = dir / "missions.json";
-    const json doc = ReadDocument(file);
+    const json doc = ReadJsonFile(file);
     if (!doc.is_object()) throw ContentError(file.string() + ": is not an object");
     const JsonEntry top(file.string(), "the file", doc);
     const json& persons = top.Array("persons");

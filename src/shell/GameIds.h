@@ -34,6 +34,8 @@ inline constexpr int kKnownItemsLength = 100;
 inline constexpr int kInScriptTexts = 45;
 // Rarities: 0 common, 1 fine, 2 rare, 3 epic, 4 legendary, 5 ultimate, 6 mythic.
 inline constexpr int kRarities = 7;
+// Rune ids: 0 none, 1 the teleport after a victory, 2 to 6 the fight runes.
+inline constexpr int kRunes = 7;
 
 // Items whose use follows a rule of its own.
 namespace items {

@@ -1,0 +1,224 @@
+#include "scene/ContentChecks.h"
+
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/NumberText.h"
+
+namespace brivell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Zones stand so far apart that the player never stands in two at once; arrivals and fight
+// places stand clear of every zone, so that arriving, or coming back from a fight, starts none.
+constexpr float kZoneSpacing = 3.2f;
+constexpr float kSpotClearance = 1.6f;
+
+// A point of a land as the content writes it: in which file and entry, and what it is.
+struct Spot {
+    fs::path file;
+    std::string entry;
+    std::string what;
+    Vec3 at;
+};
+
+struct LandSpots {
+    std::vector<Spot> zones;
+    std::vector<Spot> clear;  // the arrival and the fight places
+    std::vector<Spot> signs;
+};
+
+using SpriteNames = std::set<std::string, std::less<>>;
+
+[[noreturn]] void Fail(const fs::path& file, const std::string& entry, const std::string& what) {
+    throw ContentError(file.string() + ": " + entry + ": " + what);
+}
+
+// `other` as told from where `spot` is written.
+std::string Named(const Spot& other, const Spot& spot) {
+    if (other.file != spot.file)
+        return other.file.filename().string() + " " + other.entry + ", " + other.what;
+    if (other.entry != spot.entry) return other.entry + ", " + other.what;
+    return other.what;
+}
+
+std::string PointText(const Vec3& p) {
+    return "[" + NumberText(p.x) + ", " + NumberText(p.y) + "]";
+}
+
+LandSpots SpotsOf(const fs::path& dir, const Content& content, const LandDef& land) {
+    const fs::path lands = dir / "lands.json";
+    const std::string entry = "entry " + std::to_string(land.id);
+    LandSpots s;
+    const auto zone = [&](const std::string& what, size_t i, const Vec3& at) {
+        s.zones.push_back({lands, entry, what + " " + std::to_string(i), at});
+    };
+    for (size_t i = 0; i < land.spawners.size(); ++i) {
+        for (size_t j = 0; j < land.spawners[i].points.size(); ++j)
+            zone("spawner " + std::to_string(i) + " point", j, land.spawners[i].points[j]);
+    }
+    for (size_t i = 0; i < land.roads.size(); ++i)
+        zone("road", i, land.roads[i].at);
+    for (size_t i = 0; i < land.deeds.size(); ++i)
+        zone("deed", i, land.deeds[i].at);
+    for (size_t i = 0; i < land.persons.size(); ++i)
+        zone("person", i, land.persons[i].at);
+    for (size_t i = 0; i < land.shops.size(); ++i)
+        zone("shop", i, land.shops[i].at);
+    s.clear = {{lands, entry, "arrival", land.arrival},
+               {lands, entry, "fightPlace player", land.fightPlayer},
+               {lands, entry, "fightPlace creature", land.fightCreature}};
+    const fs::path missions = dir / "missions.json";
+    for (size_t i = 0; i < content.missionPlaces.size(); ++i) {
+        const MissionPlaceDef& place = content.missionPlaces[i];
+        if (place.land != land.id) continue;
+        const std::string at = "place " + std::to_string(i);
+        for (size_t j = 0; j < place.spawner.points.size(); ++j)
+            s.zones.push_back(
+                {missions, at, "point " + std::to_string(j), place.spawner.points[j]});
+        s.signs.push_back({missions, at, "sign", place.signAt});
+    }
+    return s;
+}
+
+void RequireInside(const LandDef& land, const std::vector<Spot>& spots) {
+    for (const Spot& spot : spots) {
+        const bool inside = spot.at.x >= 0 && spot.at.x <= land.Width() && spot.at.y >= 0 &&
+                            spot.at.y <= land.Height();
+        if (!inside) {
+            Fail(spot.file, spot.entry,
+                 spot.what + " " + PointText(spot.at) + " lies outside land " +
+                     std::to_string(land.id) + " of lands.json, " + NumberText(land.Width()) +
+                     " x " + NumberText(land.Height()));
+        }
+    }
+}
+
+void RequireApart(const Spot& spot, const Spot& other, float least, const std::string& rule) {
+    const float distance = std::hypot(spot.at.x - other.at.x, spot.at.y - other.at.y);
+    if (distance <= least) {
+        Fail(spot.file, spot.entry,
+             spot.what + " stands " + NumberText(distance) + " from " + Named(other, spot) + "; " +
+                 rule);
+    }
+}
+
+void RequireSpacing(const LandSpots& s) {
+    const std::string zones = "zones stand more than " + NumberText(kZoneSpacing) + " apart";
+    const std::string clear = "arrivals and fight places stand more than " +
+                              NumberText(kSpotClearance) + " from every zone";
+    for (size_t i = 0; i < s.zones.size(); ++i) {
+        for (size_t j = 0; j < i; ++j)
+            RequireApart(s.zones[i], s.zones[j], kZoneSpacing, zones);
+        for (const Spot& spot : s.clear)
+            RequireApart(s.zones[i], spot, kSpotClearance, clear);
+    }
+}
+
+bool Overlap(const LandDef& a, const LandDef& b) {
+    return a.origin.x < b.origin.x + b.Width() && b.origin.x < a.origin.x + a.Width() &&
+           a.origin.y < b.origin.y + b.Height() && b.origin.y < a.origin.y + a.Height();
+}
+
+void RequireLandsApart(const fs::path& file, const std::vector<LandDef>& lands) {
+    for (size_t i = 0; i < lands.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (Overlap(lands[i], lands[j]))
+                Fail(file, "entry " + std::to_string(i), "overlaps land " + std::to_string(j));
+        }
+    }
+}
+
+// The names the sheets give after "sprite"; content/sprites/README.md has the format.
+SpriteNames ReadSpriteNames(const fs::path& folder) {
+    std::error_code error;
+    SpriteNames names;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (it->path().extension() != ".txt") continue;
+        std::ifstream in(it->path());
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string word, name;
+            if (words >> word >> name && word == "sprite") names.insert(name);
+        }
+    }
+    if (error) throw ContentError(folder.string() + ": cannot be read: " + error.message());
+    return names;
+}
+
+class SpriteCheck {
+public:
+    explicit SpriteCheck(const fs::path& folder)
+        : folder_(folder), names_(ReadSpriteNames(folder)) {}
+
+    void Require(const fs::path& file, const std::string& entry, const std::string& field,
+                 const std::string& sprite) const {
+        if (!names_.contains(sprite))
+            Fail(file, entry, field + " \"" + sprite + "\" is in no sheet of " + folder_.string());
+    }
+
+private:
+    fs::path folder_;
+    SpriteNames names_;
+};
+
+void RequireLandSprites(const SpriteCheck& sprites, const fs::path& file, const LandDef& land) {
+    const std::string entry = "entry " + std::to_string(land.id);
+    for (const auto& [tile, sprite] : land.legend)
+        sprites.Require(file, entry + ", legend '" + tile + "'", "sprite", sprite);
+    const auto each = [&](const auto& list, const char* what, auto sprite) {
+        for (size_t i = 0; i < list.size(); ++i)
+            sprites.Require(file, entry + ", " + what + " " + std::to_string(i), "sprite",
+                            sprite(list[i]));
+    };
+    each(land.roads, "road", [](const RoadDef& r) { return r.sprite; });
+    each(land.deeds, "deed", [](const DeedDef& d) { return d.sprite; });
+    each(land.persons, "person", [](const PersonDef& p) { return p.sprite; });
+    each(land.shops, "shop", [](const ShopDef& s) { return s.sprite; });
+}
+
+void RequireSprites(const fs::path& dir, const Content& content) {
+    const SpriteCheck sprites(dir / "sprites");
+    for (size_t i = 0; i < content.items.size(); ++i) {
+        const ItemDef& item = content.items[i];
+        sprites.Require(
+            dir / "items.json",
+            "entry " + std::to_string(i) + " (id " + std::to_string(item.parameters.Id) + ")",
+            "icon", item.icon);
+    }
+    for (size_t i = 0; i < content.creatures.size(); ++i) {
+        const CreatureDef& c = content.creatures[i];
+        sprites.Require(dir / "creatures.json",
+                        "entry " + std::to_string(i) + " (tag \"" + c.tag + "\")", "sprite",
+                        c.sprite);
+    }
+    for (const LandDef& land : content.lands)
+        RequireLandSprites(sprites, dir / "lands.json", land);
+    for (size_t i = 0; i < content.missionPlaces.size(); ++i) {
+        const MissionPlaceDef& place = content.missionPlaces[i];
+        const std::string entry = "place " + std::to_string(i);
+        sprites.Require(dir / "missions.json", entry + ", sign", "sprite", place.signSprite);
+        if (place.spawner.kind.empty())
+            sprites.Require(dir / "missions.json", entry + ", deed", "sprite", place.deed.sprite);
+    }
+}
+
+}  // namespace
+
+void CheckWorld(const std::filesystem::path& dir, const Content& content) {
+    RequireLandsApart(dir / "lands.json", content.lands);
+    for (const LandDef& land : content.lands) {
+        const LandSpots spots = SpotsOf(dir, content, land);
+        for (const auto* list : {&spots.zones, &spots.clear, &spots.signs})
+            RequireInside(land, *list);
+        RequireSpacing(spots);
+    }
+    RequireSprites(dir, content);
+}
+
+}  // namespace brivell
