@@ -27,6 +27,7 @@ public:
     void EnergyBelowMaximum() { player.Energy = 40; }
     void EnergyFull() { timers.ResetAllNotifications(true); }
     void Later() { device.clock.Advance(60); }
+    void NextFrame() { scene.RunFrame(0.02f); }
 
     std::vector<std::string> Scheduled() const {
         std::vector<std::string> channels;
@@ -61,20 +62,28 @@ TEST_P(NotificationSequence, LeavesScheduledWhatTheStatesNeed) {
 using F = NotificationsTest;
 INSTANTIATE_TEST_SUITE_P(
     Cases, NotificationSequence,
-    testing::Values(
-        SequenceCase{"DeathDuringAJourneyAddsToIt",
-                     {&F::Journey, &F::Later, &F::Death},
-                     {"travel_id", "death_id"}},
-        SequenceCase{
-            "JourneyDuringTheWaitReplacesIt", {&F::Death, &F::Later, &F::Journey}, {"travel_id"}},
-        SequenceCase{"RestDuringAJourneyReplacesIt", {&F::Journey, &F::Rest}, {"energy_id"}},
-        SequenceCase{"EnergyFullDuringAJourneyBringsTheJourneyBack",
-                     {&F::Journey, &F::Rest, &F::EnergyFull},
-                     {"travel_id"}},
-        SequenceCase{"EnergyFullKeepsEveryOtherRunningState",
-                     {&F::Journey, &F::Death, &F::Rest, &F::EnergyFull},
-                     {"death_id", "travel_id"}},
-        SequenceCase{"NothingRunsNothingScheduled", {&F::EnergyFull}, {}}),
+    testing::Values(SequenceCase{"DeathDuringAJourneyAddsToIt",
+                                 {&F::Journey, &F::Later, &F::Death},
+                                 {"travel_id", "death_id"}},
+                    SequenceCase{"JourneyDuringTheWaitKeepsIt",
+                                 {&F::Death, &F::Later, &F::Journey},
+                                 {"death_id", "travel_id"}},
+                    SequenceCase{"RestDuringAJourneyKeepsIt",
+                                 {&F::Journey, &F::Rest},
+                                 {"travel_id", "energy_id"}},
+                    SequenceCase{"JourneyAfterAFightKeepsTheRest",
+                                 {&F::Rest, &F::EnergyBelowMaximum, &F::Later, &F::Journey},
+                                 {"energy_id", "travel_id"}},
+                    SequenceCase{"JourneyAfterARestEndedByFullEnergyLeavesItOut",
+                                 {&F::Rest, &F::NextFrame, &F::Journey},
+                                 {"travel_id"}},
+                    SequenceCase{"EnergyFullDuringAJourneyBringsTheJourneyBack",
+                                 {&F::Journey, &F::Rest, &F::EnergyFull},
+                                 {"travel_id"}},
+                    SequenceCase{"EnergyFullKeepsEveryOtherRunningState",
+                                 {&F::Journey, &F::Death, &F::Rest, &F::EnergyFull},
+                                 {"death_id", "travel_id"}},
+                    SequenceCase{"NothingRunsNothingScheduled", {&F::EnergyFull}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotificationsTest, EnergyFullDuringAJourneySchedulesTheJourneyForTheSameEnd) {

@@ -95,6 +95,7 @@ void TimeCountingSystem::Travel(SceneObject* place, int TimeInSec) {
     MarkKnown(CurrentWorld);
     RequestSave(scene());
     platform().notifications.CancelAllScheduled();
+    ScheduleStillRunning(&TravelNotification);
     Schedule(TravelNotification, DK_podroz);
 }
 
@@ -131,6 +132,7 @@ void TimeCountingSystem::RestoreEnergy() {
     isEnergyRestDone = false;
     RequestSave(scene());
     platform().notifications.CancelAllScheduled();
+    ScheduleStillRunning(&EnergyNotification);
     Schedule(EnergyNotification, DK_energyRest);
 }
 
@@ -153,11 +155,17 @@ void TimeCountingSystem::MissionClimed() {
 }
 
 void TimeCountingSystem::ResetAllNotifications(bool isEnergyToCancel) {
-    const DateTime now = Now();
     platform().notifications.CancelAllScheduled();
-    if (now < DK_energyRest && !isEnergyToCancel) Schedule(EnergyNotification, DK_energyRest);
-    if (now < DK_dead) Schedule(DeathNotification, DK_dead);
-    if (now < DK_podroz) Schedule(TravelNotification, DK_podroz);
+    ScheduleStillRunning(isEnergyToCancel ? &EnergyNotification : nullptr);
+}
+
+// A rest that full energy ended early has its end still ahead, yet nothing left to tell.
+void TimeCountingSystem::ScheduleStillRunning(const TimerNotification* leftOut) {
+    const DateTime now = Now();
+    const bool resting = !isEnergyRestDone && now < DK_energyRest;
+    if (resting && leftOut != &EnergyNotification) Schedule(EnergyNotification, DK_energyRest);
+    if (now < DK_dead && leftOut != &DeathNotification) Schedule(DeathNotification, DK_dead);
+    if (now < DK_podroz && leftOut != &TravelNotification) Schedule(TravelNotification, DK_podroz);
 }
 
 void TimeCountingSystem::RefreshTimeLabels(DateTime now) {

@@ -88,6 +88,8 @@ private:
     void SettleResurrection(DateTime now, PlayerStats& player);
     void EndDefeatDisplay();
     void MarkKnown(int land);
+    // Schedules again the notifications of the states still running, but `leftOut`.
+    void ScheduleStillRunning(const TimerNotification* leftOut);
     void Schedule(const TimerNotification& notification, DateTime fireTime);
     DateTime Now() const;
     PlayerStats& Player();
