@@ -18,6 +18,9 @@ fi
 # The targets write their scratch files often; memory is faster than a disk that syncs.
 if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
+# The targets keep a started game between inputs and start a new one when an input spoils it, which
+# the per-input leak check would take for a leak and pay a whole heap scan for; leaks are still
+# looked for when each fuzzing process ends.
 summary=()
 for target in "${targets[@]}"; do
   corpus=$build/fuzz-corpus/$target crashes=$build/fuzz-crashes/$target
@@ -25,7 +28,7 @@ for target in "${targets[@]}"; do
   log=$build/fuzz-$target.log
   echo "== $target: $seconds s, $jobs job(s), log $log"
   "$build/fuzz_$target" "$corpus" "fuzz/corpus/$target" -fork="$jobs" -ignore_crashes=1 \
-    -ignore_timeouts=1 -ignore_ooms=1 -max_total_time="$seconds" -timeout=20 \
+    -ignore_timeouts=1 -ignore_ooms=1 -max_total_time="$seconds" -timeout=20 -detect_leaks=0 \
     -rss_limit_mb=2048 -artifact_prefix="$crashes/" -print_final_stats=1 >"$log" 2>&1 || true
   executions=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
   found=$(find "$crashes" -type f | wc -l)
