@@ -201,9 +201,9 @@ private:
     std::vector<std::string> creatureTags_;
 };
 
-// One run of the game: its start reported, then play until killed or quit.
-[[noreturn]] void Live(const fs::path& file, const Content& content, unsigned seed, int fd,
-                       bool playing) {
+// One run of the game: its start reported, then play until killed or quit; a quit closes the
+// store as a game that ends does.
+void Live(const fs::path& file, const Content& content, unsigned seed, int fd, bool playing) {
     SqlitePrefs store(file);
     const bool hasRecord = store.HasKey(SaveKey);
     const std::string record = store.GetString(SaveKey);
@@ -220,12 +220,11 @@ private:
     const std::unique_ptr<Scene> game = MakeGame(platform, content);
     Report(fd, std::string("U ") +
                    (store.GetString(UnreadableSaveKey) == keptBefore ? "none" : "kept-aside"));
-    if (!playing) _exit(0);
+    if (!playing) return;
     Player player(device, *game, content, seed);
     while (player.Act()) {
     }
     Report(fd, "Q");
-    _exit(0);
 }
 
 enum class KillPoint { AtStart, AfterWrite, DuringWrite };
@@ -334,6 +333,7 @@ private:
         if (child == 0) {
             close(ends[0]);
             Live(file_, content_, childSeed, ends[1], playing);
+            _exit(0);
         }
         close(ends[1]);
         Life life = Follow(ends[0], child, plan, playing);
