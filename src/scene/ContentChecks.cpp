@@ -171,15 +171,15 @@ void RequireLandSprites(const SpriteCheck& sprites, const fs::path& file, const 
     const std::string entry = "entry " + std::to_string(land.id);
     for (const auto& [tile, sprite] : land.legend)
         sprites.Require(file, entry + ", legend '" + tile + "'", "sprite", sprite);
-    const auto each = [&](const auto& list, const char* what, auto sprite) {
+    const auto each = [&](const auto& list, const char* what, const char* field, auto sprite) {
         for (size_t i = 0; i < list.size(); ++i)
-            sprites.Require(file, entry + ", " + what + " " + std::to_string(i), "sprite",
+            sprites.Require(file, entry + ", " + what + " " + std::to_string(i), field,
                             sprite(list[i]));
     };
-    each(land.roads, "road", [](const RoadDef& r) { return r.sprite; });
-    each(land.deeds, "deed", [](const DeedDef& d) { return d.sprite; });
-    each(land.persons, "person", [](const PersonDef& p) { return p.sprite; });
-    each(land.shops, "shop", [](const ShopDef& s) { return s.sprite; });
+    each(land.roads, "road", "sign", [](const RoadDef& r) { return r.sprite; });
+    each(land.deeds, "deed", "sprite", [](const DeedDef& d) { return d.sprite; });
+    each(land.persons, "person", "sprite", [](const PersonDef& p) { return p.sprite; });
+    each(land.shops, "shop", "sprite", [](const ShopDef& s) { return s.sprite; });
 }
 
 void RequireSprites(const fs::path& dir, const Content& content) {
