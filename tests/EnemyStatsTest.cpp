@@ -280,7 +280,7 @@ TEST_F(EnemyStatsTest, OnlyTheBossOpensWhatFollowsIt) {
     }
 }
 
-TEST_F(EnemyStatsTest, FullBagNamesTheDropButKeepsNothing) {
+TEST_F(EnemyStatsTest, FullBagMarksTheDropLeftBehindAndKeepsNothing) {
     Prototype(1);
     for (int place = kWornPlaces; place < kInventoryPlaces; ++place)
         eq.eqIds[place - kWornPlaces] = NumberText(place) + "|1";
@@ -290,8 +290,8 @@ TEST_F(EnemyStatsTest, FullBagNamesTheDropButKeepsNothing) {
     GiveDrops(stats, {100});
     device.random.Push({0.5f, 0, 0});
     stats.Reward();
-    EXPECT_EQ(List(),
-              "1. en5\n2. " + English(texts::Experience) + "10\n3. " + English(texts::Coins) + "2");
+    EXPECT_EQ(List(), "1. en5" + English(texts::LeftBehind) + "\n2. " + English(texts::Experience) +
+                          "10\n3. " + English(texts::Coins) + "2");
     EXPECT_FALSE(Holds(5));
     EXPECT_TRUE(eq.itemDropped->activeSelf());
     EXPECT_EQ(mapSize.knownItems[5], 1);

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0, '.',
                  "1. " + Polish(texts::Health) + "20\n2. " + Polish(texts::AttackDamage) +
                      "1.5\n3. " + Polish(texts::Charisma) + "2\n4. " +
-                     Polish(texts::ExperienceBoost) + "10 na: 600s"},
+                     Polish(texts::ExperienceBoost) + "10" + Polish(texts::BoostFor) + "600s"},
         RowsCase{"EveryRowInItsOrder",
                  [](itemParameters& i) {
                      GiveAllStatistics(i);
@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  1, '.',
                  "1. " + English(texts::MagicDamage) + "3\n2. " + English(texts::ExperienceBoost) +
-                     "2.5 na: 0s<i><color=#d4d4d4>in English</color></i>"},
+                     "2.5" + English(texts::BoostFor) +
+                     "0s<i><color=#d4d4d4>in English</color></i>"},
         RowsCase{"NoStatisticsOnlyTheComment", [](itemParameters& i) { i.isCommented = true; }, 0,
                  '.', "<i><color=#d4d4d4>po polsku</color></i>"},
         RowsCase{"NoStatisticsNoText", [](itemParameters&) {}, 0, '.', ""},
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  0, ',',
                  "1. " + Polish(texts::Speed) + "0,25\n2. " + Polish(texts::ExperienceBoost) +
-                     "1,5 na: 60s"}),
+                     "1,5" + Polish(texts::BoostFor) + "60s"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The buttons of the details panel follow the item and the fight.

@@ -226,7 +226,7 @@ TEST_F(ShopSystemTest, DetailsShowTheBagsRowsForTheSameItem) {
     EXPECT_EQ(shop.itemDetailName->text, "en5");
     EXPECT_EQ(shop.itemParameters->text, eq.detailItem->text);
     EXPECT_EQ(shop.itemParameters->text,
-              "1. t3=4.5\n2. t9=2\n3. t12=10 na: 600s<i><color=#d4d4d4>old</color></i>");
+              "1. t3=4.5\n2. t9=2\n3. t12=10t46=600s<i><color=#d4d4d4>old</color></i>");
 }
 
 TEST_F(ShopSystemTest, AWareWithoutAPrototypeKeepsThePreviousDetails) {

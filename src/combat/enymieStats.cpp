@@ -41,7 +41,7 @@ void enymieStats::Reward() {
 
     CountVictory(missions);
     RollDrops();
-    int line = HandOutDrops(list);
+    int line = HandOutDrops(list, translations);
 
     Random& random = platform().random;
     const float rolledXp = RoundTwoDecimals(random.Range(xpRewardMin, xpRewardMax));
@@ -80,14 +80,17 @@ void enymieStats::RollDrops() {
     }
 }
 
-int enymieStats::HandOutDrops(TextLabel& list) {
+// A drop the full bag cannot take is lost, and the list says so rather than naming it gained.
+int enymieStats::HandOutDrops(TextLabel& list, const TranslationSystem& translations) {
     const int language = FindSettings(scene()).languageId;
     EqSystem& inventory = FindInventory(scene());
     int line = 1;
     for (SceneObject* prototype : droppedItems) {
         if (prototype == nullptr) continue;
         const itemParameters& item = *prototype->Get<itemParameters>();
-        list.text += NumberText(line) + ". " + item.Name[language] + "\n";
+        list.text += NumberText(line) + ". " + item.Name[language];
+        if (inventory.IsEqFull()) list.text += translations.GetText(texts::LeftBehind);
+        list.text += "\n";
         inventory.AddItem(item.Id);
         ++line;
     }

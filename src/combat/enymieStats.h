@@ -9,6 +9,7 @@ namespace brivell {
 class MissionSystem;
 class SceneObject;
 class TextLabel;
+class TranslationSystem;
 
 // A creature of the world: the ranges its fighting statistics are rolled from, once, when it
 // first becomes active, and the reward it pays the one time it is defeated.
@@ -50,7 +51,7 @@ private:
     void CountVictory(MissionSystem& missions) const;
     void RollDrops();
     // Lists and hands out what dropped; returns the number of the next line of the list.
-    int HandOutDrops(TextLabel& list);
+    int HandOutDrops(TextLabel& list, const TranslationSystem& translations);
 };
 
 }  // namespace brivell

@@ -27,7 +27,7 @@ public:
     void BoostRow() {
         if (item_.xpBoostPercent == 0) return;
         Numbered(texts::ExperienceBoost, item_.xpBoostPercent);
-        text_ += " na: ";
+        text_ += texts_.GetText(texts::BoostFor);
         text_ += item_.NumberText(item_.xpBoostTimeInSec);
         text_ += "s";
     }

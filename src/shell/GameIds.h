@@ -31,7 +31,7 @@ inline constexpr int kSkills = 10;
 inline constexpr int kStatisticDetails = 9;  // the profile's rows of fighting statistics
 inline constexpr int kLandCount = 6;         // the map knows six lands, also those still to come
 inline constexpr int kKnownItemsLength = 100;
-inline constexpr int kInScriptTexts = 45;
+inline constexpr int kInScriptTexts = 47;
 // Rarities: 0 common, 1 fine, 2 rare, 3 epic, 4 legendary, 5 ultimate, 6 mythic.
 inline constexpr int kRarities = 7;
 // Rune ids: 0 none, 1 the teleport after a victory, 2 to 6 the fight runes.
@@ -126,6 +126,9 @@ inline constexpr int MissionComplete = 41;
 inline constexpr int DailyReward = 42;
 inline constexpr int Experience = 43;
 inline constexpr int Coins = 44;
+inline constexpr int LeftBehind = 45;  // after a drop's name when the bag had no room for it
+// The experience boost row: the percentage, this, the seconds and "s".
+inline constexpr int BoostFor = 46;
 }  // namespace texts
 
 }  // namespace brivell
