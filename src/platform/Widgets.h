@@ -145,6 +145,10 @@ private:
     Vec3 seenPlace_;
 };
 
+// Rain falling over its object's rectangle, its own image the rain's tint. How many drops fall is
+// the front end's choice (its quality level); the rain has no fields that change.
+class Rain : public ComponentOf<Rain> {};
+
 class ParticleEffect : public ComponentOf<ParticleEffect>, public Drawn {
 public:
     int playRequests = 0;

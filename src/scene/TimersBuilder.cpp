@@ -46,6 +46,7 @@ void BuildTimedScreens(BuildContext& c) {
     // The rain lies over the whole screen; the player still taps through it.
     filter.takesTaps = false;
     SceneObject& rain = filter.object();
+    rain.Add<Rain>();
     rain.SetActive(false);
     timers.rainFilter = &rain;
 

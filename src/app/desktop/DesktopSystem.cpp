@@ -9,6 +9,8 @@
 #include <ctime>
 #include <thread>
 
+#include "app/render/Quality.h"
+
 extern char** environ;
 
 namespace brivell {
@@ -58,8 +60,9 @@ DesktopSystem::DesktopSystem() {
     std::setlocale(LC_NUMERIC, "C");
 }
 
+// The levels of the front end's renderer (app/render/Quality.h).
 std::vector<std::string> DesktopSystem::QualityNames() const {
-    return {"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+    return {brivell::QualityNames.begin(), brivell::QualityNames.end()};
 }
 
 void StderrLog::Write(std::string_view line) {

@@ -146,7 +146,7 @@ bool FrontEnd::DrawIfChanged(Scene& scene) {
     // Always asked, so that every shown widget's note stays current.
     const bool changed = scene.TakeVisibleChange();
     if (!changed && !windowChanged_ && !motionsRunning_ &&
-        scene.platform.system.QualityLevel() == quality_) {
+        scene.platform.system.QualityLevel() == qualityLevel_) {
         return false;
     }
     DrawFrame(scene);
@@ -162,7 +162,9 @@ void FrontEnd::DrawFrame(Scene& scene) {
     ++framesDrawn_;
     windowChanged_ = false;
     motionsRunning_ = false;
-    quality_ = scene.platform.system.QualityLevel();
+    qualityLevel_ = scene.platform.system.QualityLevel();
+    quality_ = QualityAt(qualityLevel_);
+    labels_->SetSmooth(quality_.smoothLabels);
     // The motions step by the time since the frame before, when that one was drawn. Drawing
     // the same frame again (a screenshot that waits for motions to settle) counts as one frame's
     // time, and so does the first frame after a still spell: a motion that starts then starts
@@ -238,8 +240,9 @@ void FrontEnd::DrawWorld() {
         const GroundExtent& extent = groundExtent_;
         if (player_ == nullptr)
             focus = {extent.left + extent.width / 2, extent.bottom + extent.height / 2, 0};
-        camera_ = Camera::Following(focus, extent, CanvasWidth, CanvasHeight);
-        groundTexture_->Draw(*ground_, groundOrigin_, camera_);
+        camera_ = Camera::Following(focus, extent, CanvasWidth, CanvasHeight, playfield::Top,
+                                    playfield::Bottom);
+        groundTexture_->Draw(*ground_, groundOrigin_, camera_, quality_.groundDetail);
     } else {
         camera_ = Camera(focus.x, focus.y, CanvasWidth, CanvasHeight);
     }

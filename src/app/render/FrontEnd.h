@@ -18,6 +18,7 @@
 #include "app/render/GroundTexture.h"
 #include "app/render/HitTest.h"
 #include "app/render/LabelCache.h"
+#include "app/render/Quality.h"
 #include "app/render/RendererChoice.h"
 #include "app/render/SpriteAtlas.h"
 #include "platform/Values.h"
@@ -71,8 +72,9 @@ public:
     // Draws the frame whatever changed, and plays the sounds asked for since the last one.
     void Draw(Scene& scene);
     void Present() { SDL_RenderPresent(renderer_); }
-    // The front end's own motions (the action button's slide, sparks) still run: the next frames
-    // draw even while the scene stands still.
+    // The front end's own motions (the action button's slide, sparks, falling rain) still run:
+    // the next frames draw even while the scene stands still. The quality level (the system's)
+    // chooses which of them there are, and the ground's detail and the labels' smoothing.
     bool Animating() const { return motionsRunning_; }
     int framesDrawn() const { return framesDrawn_; }
     // The frames a second to keep to under a frame-rate limit: the limit itself, or with none
@@ -112,6 +114,7 @@ private:
     void DrawWidgets(const SceneObject& object, const CanvasRect& area);
     void DrawImage(const Image& image, const CanvasRect& area);
     void DrawSparks(const ParticleEffect& effect, const CanvasRect& area);
+    void DrawRain(const CanvasRect& area);
     void DrawButtonFrame(const Button& button, const SceneObject& object, const CanvasRect& area);
     const SDL_Rect* SpriteNamed(const std::string& name);
     void Fill(const CanvasRect& r, const Color& c);
@@ -141,7 +144,8 @@ private:
     int framesDrawn_ = 0;
     bool motionsRunning_ = false;
     bool windowChanged_ = true;  // the window was shown, uncovered or resized
-    int quality_ = -1;           // the quality level of the last frame
+    int qualityLevel_ = -1;      // the quality level of the last frame
+    DrawQuality quality_{};      // and what it draws
     int frameRateLimit_ = std::numeric_limits<int>::min();  // the limit FrameRate last saw
     double frameRate_ = 60;                                 // and what it gave
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
 
@@ -36,7 +37,9 @@ void FrontEnd::DrawActionButton(SceneObject& object, CanvasRect area) {
     actionButton_ = &object;
     const float step = frameSeconds_ / kActionSlideSeconds;
     const float target = IsActionButtonUp(object) ? 1.0f : 0.0f;
-    actionShown_ = std::clamp(actionShown_ + (target > 0 ? step : -step), 0.0f, 1.0f);
+    actionShown_ = quality_.slides
+                       ? std::clamp(actionShown_ + (target > 0 ? step : -step), 0.0f, 1.0f)
+                       : target;
     if (actionShown_ != target) motionsRunning_ = true;
     const float shown = actionShown_;
     if (shown <= 0) return;
@@ -51,6 +54,7 @@ void FrontEnd::DrawActionButton(SceneObject& object, CanvasRect area) {
 
 void FrontEnd::DrawWidgets(const SceneObject& object, const CanvasRect& area) {
     if (const auto* image = object.Get<Image>()) DrawImage(*image, area);
+    if (object.Get<Rain>() != nullptr) DrawRain(area);
     if (const auto* effect = object.Get<ParticleEffect>()) DrawSparks(*effect, area);
     if (const auto* label = object.Get<TextLabel>()) labels_->Draw(*label, area);
     if (const auto* dropdown = object.Get<Dropdown>()) DrawDropdown(*dropdown, area);
@@ -97,24 +101,44 @@ void FrontEnd::DrawImage(const Image& image, const CanvasRect& area) {
 // A critical blow bursts into sparks that fly out of the middle of its flash and fade.
 void FrontEnd::DrawSparks(const ParticleEffect& effect, const CanvasRect& area) {
     constexpr double kSeconds = 0.3;
-    constexpr int kCount = 12;
     constexpr float kSize = 10;
     SparkBurst& burst = sparks_[&effect];
     if (effect.playRequests != burst.seen) {
         burst.seen = effect.playRequests;
         burst.startedAt = sceneTime_;
     }
-    if (burst.startedAt < 0) return;
+    const int count = quality_.sparks;
+    if (burst.startedAt < 0 || count == 0) return;
     const auto t = static_cast<float>((sceneTime_ - burst.startedAt) / kSeconds);
     if (t >= 1) return;
     motionsRunning_ = true;
     const float reach = kSize + t * 0.6f * std::max(area.w, area.h);
     const Color spark{1, 0.85f, 0.3f, 1 - t};
-    for (int i = 0; i < kCount; ++i) {
-        const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / kCount;
+    for (int i = 0; i < count; ++i) {
+        const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / count;
         Fill({area.x + area.w / 2 + std::cos(angle) * reach - kSize / 2,
               area.y + area.h / 2 + std::sin(angle) * reach - kSize / 2, kSize, kSize},
              spark);
+    }
+}
+
+// Drops fall at speeds and places of their own, the same for each drop from frame to frame, and
+// come round again at the top.
+void FrontEnd::DrawRain(const CanvasRect& area) {
+    constexpr Color kDrop{0.78f, 0.85f, 0.97f, 0.5f};
+    constexpr float kLength = 30, kWidth = 3;
+    const int drops = quality_.raindrops;
+    if (drops == 0 || area.w <= 0 || area.h <= 0) return;
+    motionsRunning_ = true;
+    for (int i = 0; i < drops; ++i) {
+        // A multiplicative hash of the drop's number spreads the drops without a random source.
+        const uint32_t hash = static_cast<uint32_t>(i + 1) * 2654435761u;
+        const float x = static_cast<float>(hash % 10007) / 10007 * area.w;
+        const float speed = 900 + static_cast<float>((hash >> 8) % 600);
+        const float phase = static_cast<float>((hash >> 4) % 4099) / 4099;
+        const float fall = std::fmod(
+            phase * (area.h + kLength) + static_cast<float>(sceneTime_) * speed, area.h + kLength);
+        Fill({area.x + x, area.y + fall - kLength, kWidth, kLength}, kDrop);
     }
 }
 

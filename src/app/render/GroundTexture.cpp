@@ -13,12 +13,33 @@ GroundTexture::~GroundTexture() {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
 }
 
-bool GroundTexture::Holds(const TileMap& map) const {
-    return &map == map_ && map.rows == rows_ && map.legend == legend_;
+bool GroundTexture::Holds(const TileMap& map, bool detail) const {
+    return &map == map_ && detail == detail_ && map.rows == rows_ && map.legend == legend_;
 }
 
-void GroundTexture::Compose(const TileMap& map) {
+// The mean of the tile's opaque pixels.
+SDL_Color GroundTexture::PlainColourOf(const SDL_Rect& tile) const {
+    const SDL_Surface* atlas = sprites_.surface();
+    unsigned r = 0, g = 0, b = 0, count = 0;
+    for (int y = tile.y; y < tile.y + tile.h; ++y) {
+        const auto* row = static_cast<const Uint8*>(atlas->pixels) + y * atlas->pitch;
+        for (int x = tile.x; x < tile.x + tile.w; ++x) {
+            const Uint8* p = row + x * 4;  // RGBA32: red, green, blue, alpha in memory
+            if (p[3] < 128) continue;
+            r += p[0];
+            g += p[1];
+            b += p[2];
+            ++count;
+        }
+    }
+    if (count == 0) return backdrop_;
+    return {static_cast<Uint8>(r / count), static_cast<Uint8>(g / count),
+            static_cast<Uint8>(b / count), 255};
+}
+
+void GroundTexture::Compose(const TileMap& map, bool detail) {
     ++compositions_;
+    detail_ = detail;
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     map_ = &map;
@@ -29,6 +50,7 @@ void GroundTexture::Compose(const TileMap& map) {
     if (columns_ == 0 || rows == 0) return;
 
     std::array<const SDL_Rect*, 256> tiles{};
+    std::array<Uint32, 256> plain{};
     for (const auto& [character, name] : map.legend)
         tiles[static_cast<unsigned char>(character)] = sprites_.Find(name);
     SDL_Surface* ground = SDL_CreateRGBSurfaceWithFormat(0, columns_ * TexelsPerUnit,
@@ -37,12 +59,23 @@ void GroundTexture::Compose(const TileMap& map) {
     SDL_FillRect(ground, nullptr,
                  SDL_MapRGB(ground->format, backdrop_.r, backdrop_.g, backdrop_.b));
     SDL_SetSurfaceBlendMode(sprites_.surface(), SDL_BLENDMODE_BLEND);
+    for (size_t i = 0; i < tiles.size() && !detail; ++i) {
+        if (tiles[i] == nullptr) continue;
+        const SDL_Color colour = PlainColourOf(*tiles[i]);
+        plain[i] = SDL_MapRGB(ground->format, colour.r, colour.g, colour.b);
+    }
     // Top row first, so that a tile taller than a cell rises over the row above it.
     for (int r = 0; r < rows; ++r) {
         const std::string& row = map.rows[static_cast<size_t>(r)];
         for (int c = 0; c < static_cast<int>(row.size()); ++c) {
             const SDL_Rect* tile = tiles[static_cast<unsigned char>(row[static_cast<size_t>(c)])];
             if (tile == nullptr) continue;
+            if (!detail) {
+                SDL_Rect cell{c * TexelsPerUnit, r * TexelsPerUnit, TexelsPerUnit, TexelsPerUnit};
+                SDL_FillRect(ground, &cell,
+                             plain[static_cast<unsigned char>(row[static_cast<size_t>(c)])]);
+                continue;
+            }
             SDL_Rect source = *tile;
             SDL_Rect at{c * TexelsPerUnit, (r + 1) * TexelsPerUnit - tile->h, tile->w, tile->h};
             SDL_BlitSurface(sprites_.surface(), &source, ground, &at);
@@ -55,8 +88,8 @@ void GroundTexture::Compose(const TileMap& map) {
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
 }
 
-void GroundTexture::Draw(const TileMap& map, Vec3 origin, const Camera& camera) {
-    if (!Holds(map)) Compose(map);
+void GroundTexture::Draw(const TileMap& map, Vec3 origin, const Camera& camera, bool detail) {
+    if (!Holds(map, detail)) Compose(map, detail);
     if (texture_ == nullptr) return;
     const int rows = static_cast<int>(map.rows.size());
     const int width = columns_ * TexelsPerUnit, height = rows * TexelsPerUnit;

@@ -110,6 +110,16 @@ void LabelCache::EndFrame() {
     }
 }
 
+void LabelCache::SetSmooth(bool smooth) {
+    if (smooth == smooth_) return;
+    smooth_ = smooth;
+    for (auto& [label, entry] : entries_) {
+        if (entry.texture != nullptr)
+            SDL_SetTextureScaleMode(entry.texture,
+                                    smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+}
+
 void LabelCache::Render(Entry& entry) {
     ++renders_;
     if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
@@ -124,7 +134,7 @@ void LabelCache::Render(Entry& entry) {
     if (entry.texture == nullptr) return;
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     // Unlike the pixel art, text scaled to a small window reads better smoothed.
-    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(entry.texture, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 SDL_Surface* LabelCache::Compose(const Entry& entry) {

@@ -27,6 +27,8 @@ public:
     LabelCache& operator=(const LabelCache&) = delete;
 
     void Draw(const TextLabel& label, const CanvasRect& area);
+    // Labels scaled to the window smoothed (linear filtering), or pixel for pixel (nearest).
+    void SetSmooth(bool smooth);
     void EndFrame();
     size_t size() const { return entries_.size(); }
     // How many times a label was rendered anew since the start.
@@ -55,6 +57,7 @@ private:
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::unordered_map<const TextLabel*, Entry> entries_;
     int renders_ = 0;
+    bool smooth_ = true;
 };
 
 }  // namespace brivell
