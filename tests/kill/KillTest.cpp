@@ -29,6 +29,7 @@
 #include "persistence/SaveRecord.h"
 #include "persistence/SettingsSystem.h"
 #include "platform/Headless.h"
+#include "player/PlayerStats.h"
 #include "scene/Content.h"
 #include "scene/MakeGame.h"
 #include "scene/PlayerControls.h"
@@ -44,6 +45,7 @@ constexpr std::string_view UnreadableSaveKey = "mainSave.unreadable";
 constexpr float Frame = 1.0f / 30.0f;
 constexpr int MaxWritesBeforeKill = 8;
 constexpr int MaxSpin = 20000;
+constexpr double ResurrectionWaitSeconds = 3 * 3600 + 60;
 
 // The record's fingerprint; "none" stands for no record at all.
 std::string Fingerprint(std::string_view record) {
@@ -132,6 +134,11 @@ public:
         enum { FightOne, WalkAbout, Wait, AskForSave, Quit };
         // Weights of the five, in that order.
         std::discrete_distribution<int> choice{6, 3, 3, 4, 1};
+        // He fights until he falls, then waits out the resurrection.
+        if (FindPlayer(game_).HP <= 0) {
+            device_.clock.Advance(ResurrectionWaitSeconds);
+            RunFrames(30);
+        }
         switch (choice(draws_)) {
             case FightOne:
                 FightNearest();
@@ -186,9 +193,12 @@ private:
         }
         if (nearest == nullptr) return Walk();
         WalkPlayerTo(game_, nearest->position);
-        RunFrames(Draw(30, 180));
-        PressAction(game_);
+        // The action key as soon as a zone offers it: a fight, or whatever else he walked into.
         const Fight& fight = FindFight(game_);
+        for (int frame = 0; frame < 240 && !fight.isInFight; ++frame) {
+            RunFrames(1);
+            PressAction(game_);
+        }
         for (int frame = 0; frame < 3000 && fight.isInFight; ++frame) {
             PressAction(game_);
             RunFrames(1);
