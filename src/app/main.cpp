@@ -74,8 +74,8 @@ bool PollEvents(SdlInput& input, FrontEnd& frontEnd, Scene& scene) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
-        input.Handle(event);
-        frontEnd.Handle(event, scene);
+        // Keys typed into an input field do not walk or go back.
+        if (!frontEnd.Handle(event, scene)) input.Handle(event);
     }
     return true;
 }

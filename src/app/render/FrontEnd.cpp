@@ -106,6 +106,8 @@ FrontEnd::FrontEnd(bool headless, const std::filesystem::path& contentDir, bool 
     groundTexture_ =
         std::make_unique<GroundTexture>(renderer_, OpaqueFormat(window_), *sprites_, kBackdrop);
     audio_ = std::make_unique<AudioOut>(!headless, verbose);
+    // Text input only while an input field has the keyboard: on a phone it shows the keyboard.
+    SDL_StopTextInput();
     worldSprites_.reserve(256);
     uiRoots_.reserve(64);
 }
@@ -309,6 +311,8 @@ void FrontEnd::Fill(const CanvasRect& r, const Color& c) {
 void FrontEnd::ForgetScene() {
     sparks_.clear();
     dropdownLabels_.clear();
+    fieldViews_.clear();
+    Focus(nullptr);
     player_ = nullptr;
     actionButton_ = nullptr;
     pressed_ = nullptr;

@@ -62,8 +62,13 @@ public:
 
     // Mouse and touch taps click buttons or walk the player to the tapped ground; Space, E and
     // Enter are the action key. SDL gives mouse positions in canvas pixels, as the renderer has
-    // the canvas as its logical size.
-    void Handle(const SDL_Event& event, Scene& scene);
+    // the canvas as its logical size. A tap on an input field gives it the keyboard (a phone's
+    // shows): typed text, Backspace and Ctrl+V (paste) then edit it, Ctrl+C copies it, and Enter,
+    // Esc or a tap elsewhere let it go. True when the event went to the field: the keys it takes
+    // do not walk or go back.
+    bool Handle(const SDL_Event& event, Scene& scene);
+    // The input field that has the keyboard, or null.
+    const InputField* focusedField() const { return focused_; }
     // Draws a frame only when something visible changed since the last one: a shown widget's
     // fields or an object made, shown, hidden or destroyed (the scene tells, Scene::
     // TakeVisibleChange), the quality level, the window, or one of the front end's own motions
@@ -121,6 +126,9 @@ private:
     void TapDown(float x, float y, Scene& scene);
     void TapUp(float x, float y, Scene& scene);
     void PressActionKey(Scene& scene);
+    void Focus(InputField* field);
+    bool Type(const SDL_Event& event);
+    void DrawInputField(const InputField& field, const CanvasRect& area);
     const SceneObject* SunkActionButton() const;
 
     SDL_Window* window_ = nullptr;
@@ -155,6 +163,15 @@ private:
     GroundExtent groundExtent_;
     std::vector<std::pair<const TileMap*, Vec3>> grounds_;  // reused every frame
     std::unordered_map<const Dropdown*, TextLabel> dropdownLabels_;
+    // Per input field, the label that shows its text and the text it was last seen with: a text
+    // the game wrote there (the export's save record) also goes to the clipboard, so that the
+    // player can paste it elsewhere.
+    struct FieldView {
+        TextLabel label;
+        std::string seen;
+    };
+    std::unordered_map<const InputField*, FieldView> fieldViews_;
+    InputField* focused_ = nullptr;
     // Per sprite, its art for the four walk directions (null where there is none).
     std::unordered_map<std::string, std::array<const SDL_Rect*, 4>> facingSprites_;
     const SceneObject* player_ = nullptr;

@@ -1,14 +1,30 @@
 // Taps and keys of the front end, turned into calls of the game: button clicks, the action key,
-// walks to a tapped spot.
+// walks to a tapped spot, and the text of an input field.
+
+#include <string>
 
 #include "app/render/FrontEnd.h"
 #include "platform/Button.h"
 #include "platform/Scene.h"
+#include "platform/Widgets.h"
 #include "scene/PlayerControls.h"
 
 namespace brivell {
+namespace {
 
-void FrontEnd::Handle(const SDL_Event& event, Scene& scene) {
+// The text without its last character, a whole UTF-8 sequence.
+void DropLastCharacter(std::string& text) {
+    while (!text.empty()) {
+        const auto byte = static_cast<unsigned char>(text.back());
+        text.pop_back();
+        if ((byte & 0xC0) != 0x80) return;  // not a continuation byte: the character's start
+    }
+}
+
+}  // namespace
+
+bool FrontEnd::Handle(const SDL_Event& event, Scene& scene) {
+    if (focused_ != nullptr && Type(event)) return true;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
@@ -39,6 +55,55 @@ void FrontEnd::Handle(const SDL_Event& event, Scene& scene) {
         default:
             break;
     }
+    return false;
+}
+
+void FrontEnd::Focus(InputField* field) {
+    if (field == focused_) return;
+    focused_ = field;
+    windowChanged_ = true;  // the field's frame shows where the keyboard goes
+    if (field != nullptr) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+// An event for the field with the keyboard; false for one it does not take.
+bool FrontEnd::Type(const SDL_Event& event) {
+    if (event.type == SDL_TEXTINPUT) {
+        focused_->text += event.text.text;
+        fieldViews_[focused_].seen = focused_->text;
+        return true;
+    }
+    if (event.type != SDL_KEYDOWN) return false;
+    const bool control = (event.key.keysym.mod & KMOD_CTRL) != 0;
+    switch (event.key.keysym.sym) {
+        case SDLK_BACKSPACE:
+            DropLastCharacter(focused_->text);
+            break;
+        case SDLK_v:
+            if (control && SDL_HasClipboardText()) {
+                char* pasted = SDL_GetClipboardText();
+                focused_->text += pasted;
+                SDL_free(pasted);
+            }
+            break;
+        case SDLK_c:
+            if (control) SDL_SetClipboardText(focused_->text.c_str());
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            Focus(nullptr);
+            break;
+        default:
+            break;
+    }
+    if (focused_ != nullptr) fieldViews_[focused_].seen = focused_->text;
+    // Every key down is the field's while it has the keyboard: letters type, they do not walk.
+    return true;
 }
 
 // A button is clicked when the finger lifts over the button it went down on.
@@ -50,6 +115,7 @@ void FrontEnd::TapDown(float x, float y, Scene& scene) {
 
 void FrontEnd::TapUp(float x, float y, Scene& scene) {
     const TapTarget target = FindTapTarget(scene, x, y, SunkActionButton());
+    Focus(target.field);
     const Button* pressed = pressed_;
     pressed_ = nullptr;
     if (target.button == nullptr || target.button != pressed) return;

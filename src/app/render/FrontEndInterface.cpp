@@ -58,6 +58,7 @@ void FrontEnd::DrawWidgets(const SceneObject& object, const CanvasRect& area) {
     if (const auto* effect = object.Get<ParticleEffect>()) DrawSparks(*effect, area);
     if (const auto* label = object.Get<TextLabel>()) labels_->Draw(*label, area);
     if (const auto* dropdown = object.Get<Dropdown>()) DrawDropdown(*dropdown, area);
+    if (const auto* field = object.Get<InputField>()) DrawInputField(*field, area);
     for (SceneObject* child : object.children())
         DrawInterface(*child, area);
     if (const auto* button = object.Get<Button>(); button != nullptr && object.Get<UiRect>())
@@ -79,6 +80,33 @@ void FrontEnd::DrawDropdown(const Dropdown& dropdown, const CanvasRect& area) {
     else
         label.text.clear();
     labels_->Draw(label, area);
+}
+
+// The field's text from its top left, framed while it has the keyboard.
+void FrontEnd::DrawInputField(const InputField& field, const CanvasRect& area) {
+    constexpr float kMargin = 12;
+    constexpr Color kFocusFrame{0.97f, 0.78f, 0.3f, 1};
+    auto [it, made] = fieldViews_.try_emplace(&field);
+    FieldView& view = it->second;
+    if (made) {
+        view.label.fontSize = 22;
+        view.label.color = {0.97f, 0.93f, 0.84f, 1};
+        view.seen = field.text;
+    }
+    // What the player types or pastes is noted as seen at once; any other new text is the game's.
+    if (field.text != view.seen) {
+        if (!field.text.empty()) SDL_SetClipboardText(field.text.c_str());
+        view.seen = field.text;
+    }
+    view.label.text = field.text;
+    labels_->Draw(view.label,
+                  {area.x + kMargin, area.y + kMargin, area.w - 2 * kMargin, area.h - 2 * kMargin});
+    if (&field != focused_) return;
+    const float t = kFrameWidth;
+    Fill({area.x, area.y, area.w, t}, kFocusFrame);
+    Fill({area.x, area.y + area.h - t, area.w, t}, kFocusFrame);
+    Fill({area.x, area.y + t, t, area.h - 2 * t}, kFocusFrame);
+    Fill({area.x + area.w - t, area.y + t, t, area.h - 2 * t}, kFocusFrame);
 }
 
 // Filled from the left by fillAmount; an image without a sprite is a rectangle of its colour.

@@ -59,12 +59,13 @@ CanvasRect AreaOf(const SceneObject& object, const CanvasRect& parent) {
 TapTarget FindTapTarget(const Scene& scene, float x, float y, const SceneObject* hidden) {
     const SceneObject* hit = TopmostInRoots(scene.roots(), x, y, hidden);
     if (hit == nullptr) return {};
+    InputField* field = hit->Get<InputField>();
     for (const SceneObject* up = hit; up != nullptr; up = up->parent()) {
         if (Button* button = up->Get<Button>()) {
-            return {button->interactable ? button : nullptr, true};
+            return {button->interactable ? button : nullptr, field, true};
         }
     }
-    return {nullptr, true};
+    return {nullptr, field, true};
 }
 
 }  // namespace brivell

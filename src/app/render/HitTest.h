@@ -8,6 +8,7 @@
 namespace brivell {
 
 class Button;
+class InputField;
 class Scene;
 class SceneObject;
 
@@ -26,8 +27,9 @@ bool IsUiRoot(const SceneObject& object);
 CanvasRect AreaOf(const SceneObject& object, const CanvasRect& parent);
 
 struct TapTarget {
-    Button* button = nullptr;  // what the tap clicks, or null
-    bool onInterface = false;  // the tap landed on the interface, not on the ground
+    Button* button = nullptr;     // what the tap clicks, or null
+    InputField* field = nullptr;  // the input field it lands on, to take the keyboard, or null
+    bool onInterface = false;     // the tap landed on the interface, not on the ground
 };
 
 // What a tap at a canvas point reaches, as the player sees it: the topmost shown rectangle with
