@@ -194,11 +194,12 @@ TEST_F(DrawOnChangeGameTest, AStillScreenDrawsNoFrameAcrossManySteps) {
 
 TEST_F(DrawOnChangeGameTest, WalkingDrawsEveryStepAndStandingStillAgainStops) {
     SceneObject& player = FindPlayerObject(*game);
-    device.input.walkDirection = {1, 0, 0};
-    for (int i = 0; i < 100; ++i) {
+    // There and back along the street, well inside the land.
+    for (int i = 0; i < 60; ++i) {
+        device.input.walkDirection = {i < 30 ? 1.0f : -1.0f, 0, 0};
         const Vec3 before = player.position;
         EXPECT_EQ(Steps(1), 1) << "step " << i;
-        EXPECT_GT(player.position.x, before.x);
+        EXPECT_NE(player.position.x, before.x) << "step " << i;
     }
     device.input.walkDirection = {};
     Steps(2);  // the last step's motion shown, and the walk direction's sample
