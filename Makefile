@@ -61,3 +61,21 @@ KILLS ?= 10000
 KILL_SEED ?= 1
 kill-test: build
 	$(BUILD)/brivell_kill_test --kills $(KILLS) --seed $(KILL_SEED)
+
+# ---- The browser build (web/) ---------------------------------------------------------------
+# Emscripten, with SDL2, freetype and SDL2_ttf that scripts/install-web-deps.sh builds once into
+# a cache outside the clone. The generated loader needs node's acorn from Debian's packages.
+WEB_BUILD ?= build-web
+WEB_TEST_BUILD ?= build-web-test
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+
+.PHONY: web-test web-core-test
+
+# The core's tests under node.
+web-core-test:
+	@prefix=$$(scripts/install-web-deps.sh) && $(WEB_ENV) emcmake cmake -S web \
+	  -B $(WEB_TEST_BUILD) -DBRIVELL_WEB_PREFIX="$$prefix" >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_TEST_BUILD) -j$(JOBS) --target brivell_core_tests
+	node $(WEB_TEST_BUILD)/brivell_core_tests.js
+
+web-test: web-core-test

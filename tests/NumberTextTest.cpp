@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,33 @@ TEST(NumberTextTest, RejectsTextThatIsNotAWholeNumber) {
     for (const char* text : {"", "-", "abc", "12.5x", "12.5 ", " 12.5", "12,5", "+1", "1E+50"}) {
         EXPECT_EQ(ParseRecordFloat(text), std::nullopt) << '"' << text << '"';
     }
+}
+
+// Where the C library reads more than a whole decimal number (hexadecimal, a sign or space in
+// front) or rounds a number beyond float's range to infinity or 0, the record refuses it;
+// numbers that only lose precision (subnormals) and the names of infinity and NaN read.
+TEST(NumberTextTest, ReadsExactlyTheStandardLibrarysWholeNumbers) {
+    for (const char* text : {"0x10", "0x1p3", "-0x1", "1e", "1e+", "--1", "-+1", "-", " -1",
+                             "1e-50", "-1e-46", "3.5e38", "1e+9999", "1.5\n", "in", "infx"}) {
+        EXPECT_EQ(ParseRecordFloat(text), std::nullopt) << '"' << text << '"';
+    }
+    EXPECT_EQ(ParseRecordFloat(std::string_view("1\0", 2)), std::nullopt);
+    const struct {
+        const char* text;
+        float value;
+    } cases[] = {{".5", 0.5f},      {"5.", 5.0f},      {"-.5", -0.5f},
+                 {"0e999", 0.0f},   {"1E-45", 1e-45f}, {"3.4028235e38", 3.4028235e38f},
+                 {"1e-40", 1e-40f}, {"inf", INFINITY}, {"-infinity", -INFINITY}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseRecordFloat(c.text), c.value) << c.text;
+    for (const char* text : {"nan", "NaN", "-nan"}) {
+        const std::optional<float> value = ParseRecordFloat(text);
+        ASSERT_TRUE(value.has_value()) << text;
+        EXPECT_TRUE(std::isnan(*value)) << text;
+    }
+    EXPECT_EQ(NumberText(INFINITY), "INF");
+    EXPECT_EQ(NumberText(-INFINITY), "-INF");
+    EXPECT_EQ(NumberText(1e-40f), "9.999946E-41");
 }
 
 // Seven digits do not bring every float back exactly (the float nearest to 1/3 reads back as a
