@@ -1,0 +1,271 @@
+#include "Playthrough.h"
+
+#include "Paths.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/Fight.h"
+#include "items/EqSystem.h"
+#include "missions/MissionSystem.h"
+#include "platform/Button.h"
+#include "player/PlayerStats.h"
+#include "scene/MakeGame.h"
+#include "scene/PlayerControls.h"
+#include "shell/GameIds.h"
+#include "shell/Lookups.h"
+#include "timers/TimeCountingSystem.h"
+#include "world/PlayerWalker.h"
+
+namespace brivell::bot {
+namespace {
+
+// Thirty frames a second: what a phone keeps up; the physics steps stay at their own rate.
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr double kLongestWalk = 60;
+constexpr float kCloseEnough = 0.25f;
+// Time in a zone before the press, for the zone to bind its action to the button.
+constexpr double kSettle = 0.2;
+constexpr double kLongestFight = 900;
+constexpr size_t kLogLinesKept = 1000;
+
+const char* const kNotices[] = {
+    "Canvas/NotificationsNotice/Ok",
+    "Canvas/Rewards/Ok",
+    "Canvas/LevelUp/Ok",
+    "Canvas/DailyDone/Ok",
+    "Canvas/ItemDropped/Ok",
+    "Canvas/SlotUsed/Ok",
+    "Canvas/BagFull/Ok",
+    "Canvas/TesterBadge/Ok",
+};
+
+float Distance(Vec3 a, Vec3 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+}  // namespace
+
+Playthrough::Playthrough(const std::filesystem::path& contentDir, unsigned seed)
+    : content_(LoadContent(contentDir)), world_(content_) {
+    device_.random = ScriptedRandom(seed);
+    // English, chosen already: the first start's language question is not part of the play.
+    device_.prefs.SetInt("language", 1);
+    device_.prefs.SetInt("languageChoosen", 1);
+    game_ = MakeGame(device_.platform(), content_);
+    playerObject_ = &FindPlayerObject(*game_);
+    player_ = &FindPlayer(*game_);
+    missions_ = &FindMissions(*game_);
+    timers_ = &FindTimers(*game_);
+    fight_ = &FindFight(*game_);
+    bag_ = &FindInventory(*game_);
+    start_ = device_.clock.now;
+}
+
+Playthrough::~Playthrough() = default;
+
+void Playthrough::Frame() {
+    device_.clock.Advance(kFrame);
+    game_->RunFrame(kFrame);
+    figures_.sceneSeconds += kFrame;
+    if (device_.log.lines.size() > kLogLinesKept) device_.log.lines.clear();
+}
+
+void Playthrough::Frames(double seconds) {
+    for (double t = 0; t < seconds; t += kFrame)
+        Frame();
+}
+
+void Playthrough::WaitUntil(const DateTime& moment) {
+    const double seconds = (moment - device_.clock.now).TotalSeconds();
+    if (seconds > 0) device_.clock.Advance(seconds + 1);
+    Frame();
+    Frame();
+}
+
+bool Playthrough::WalkStraight(Vec3 spot) {
+    PlayerWalker& walker = *playerObject_->Get<PlayerWalker>();
+    WalkPlayerTo(*game_, spot);
+    for (double t = 0; t < kLongestWalk && walker.HasWalkTarget(); t += kFrame)
+        Frame();
+    return Distance(spot, playerObject_->position) < kCloseEnough;
+}
+
+// Around the solid tiles, spot by spot; once more from where it stopped, should a step fail.
+bool Playthrough::WalkTo(Vec3 spot, float reach) {
+    const LandDef& land = content_.lands[CurrentLand()];
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        for (Vec3 step : WayThrough(land, playerObject_->position, spot, reach)) {
+            if (!WalkStraight(step)) break;
+        }
+        if (Distance(spot, playerObject_->position) < std::max(kCloseEnough, reach)) return true;
+    }
+    return false;
+}
+
+bool Playthrough::PressAt(Vec3 spot) {
+    if (!WalkTo(spot, kZoneReach)) return false;
+    Frames(kSettle);
+    if (!PressAction(*game_)) return false;
+    Frame();
+    return true;
+}
+
+bool Playthrough::Tap(const std::string& path) {
+    SceneObject* object = game_->FindByPath(path);
+    Button* button = object != nullptr ? object->Get<Button>() : nullptr;
+    if (button == nullptr || !object->IsActive() || !button->interactable) return false;
+    button->Click();
+    Frame();
+    return true;
+}
+
+void Playthrough::CloseNotices() {
+    for (const char* ok : kNotices)
+        Tap(ok);
+}
+
+void Playthrough::OpenMainPanel(const char* button) {
+    const std::string path = std::string("Canvas/PanelButtons/") + button;
+    SceneObject* panel = game_->FindByPath(button == std::string("panel_bag") ? "Canvas/Inventory"
+                                                                              : "Canvas/Profile");
+    if (panel != nullptr && !panel->IsActive()) Tap(path);
+}
+
+void Playthrough::CloseMainPanel(const char* button) {
+    SceneObject* panel = game_->FindByPath(button == std::string("panel_bag") ? "Canvas/Inventory"
+                                                                              : "Canvas/Profile");
+    if (panel != nullptr && panel->IsActive()) Tap(std::string("Canvas/PanelButtons/") + button);
+}
+
+int Playthrough::CurrentLand() const {
+    return timers_->CurrentWorld;
+}
+
+bool Playthrough::GoToLand(int land) {
+    const auto route = world_.Route(CurrentLand(), land);
+    if (!route) return false;
+    for (int next : *route) {
+        if (!Journey(next)) return false;
+    }
+    return CurrentLand() == land;
+}
+
+bool Playthrough::Journey(int to) {
+    const std::string road =
+        "World/Land" + std::to_string(CurrentLand()) + "/RoadTo" + std::to_string(to);
+    const SceneObject* sign = game_->FindByPath(road);
+    if (sign == nullptr || !PressAt(sign->position)) return false;
+    if (!Tap("Canvas/JourneyConfirmation/Go")) return false;
+    ++figures_.journeys;
+    WaitUntil(timers_->DK_podroz);
+    for (double t = 0; t < kLongestWalk && !timers_->isDone; t += kFrame)
+        Frame();
+    return timers_->isDone && CurrentLand() == to;
+}
+
+SceneObject* Playthrough::NearestOf(const std::string& tag, int land) const {
+    SceneObject* nearest = nullptr;
+    for (SceneObject* o : game_->FindAllWithTag(tag)) {
+        if (world_.LandOf(o->position) != land) continue;
+        if (nearest == nullptr || Distance(o->position, playerObject_->position) <
+                                      Distance(nearest->position, playerObject_->position)) {
+            nearest = o;
+        }
+    }
+    return nearest;
+}
+
+float Playthrough::ExpectedLoss(const CreatureDef& kind) const {
+    const enymieStats& e = kind.stats;
+    const PlayerStats& p = *player_;
+    const float blow = std::max(0.0f, p.MD - e.MagicBarierMax) + std::max(0.0f, p.AD - e.ArmorMax);
+    const float dealt = blow * (1 - e.DodgeChanceMax / 100) * (1 + p.critChance / 100);
+    if (dealt <= 0) return INFINITY;
+    const float blows = std::ceil(e.HpMax / dealt);
+    const float taken = std::max(0.0f, e.MdMax - p.bariera) + std::max(0.0f, e.AdMax - p.Armor);
+    return blows * taken * (1 - p.Dodge / 100) * (1 + e.maxCritChance / 100);
+}
+
+// With a quarter to spare for unlucky rolls, at full health.
+bool Playthrough::CanBeat(const CreatureDef& kind) const {
+    return ExpectedLoss(kind) * 1.25f < player_->maxHP;
+}
+
+const CreatureDef* Playthrough::BestToGrowOn() const {
+    const CreatureDef* best = nullptr;
+    float bestWorth = 0;
+    for (const CreatureDef& kind : content_.creatures) {
+        if (kind.stats.enyId == kBossId || !CanBeat(kind)) continue;
+        if (!world_.Route(CurrentLand(), kind.land)) continue;
+        // Experience for the health it costs: health is what potions and deaths buy back.
+        const float xp = (kind.stats.xpRewardMin + kind.stats.xpRewardMax) / 2;
+        const float worth = xp / (1 + ExpectedLoss(kind) / player_->maxHP);
+        if (best == nullptr || worth > bestWorth) {
+            best = &kind;
+            bestWorth = worth;
+        }
+    }
+    return best;
+}
+
+bool Playthrough::GrowUntilBeats(const CreatureDef& kind) {
+    while (!CanBeat(kind)) {
+        const CreatureDef* grow = BestToGrowOn();
+        if (grow == nullptr || failure_) return false;
+        Beat(grow->tag, grow->land);
+        if (failure_) return false;
+    }
+    return true;
+}
+
+bool Playthrough::Beat(const std::string& tag, int land) {
+    const CreatureDef* kind = content_.FindCreature(tag);
+    if (kind == nullptr || !GoToLand(land)) return false;
+    ReadyFor(*kind);
+    SceneObject* target = NearestOf(tag, land);
+    // The spawners bring one more about every so often.
+    for (double t = 0; target == nullptr && t < 180; t += 1) {
+        Frames(1);
+        target = NearestOf(tag, land);
+    }
+    const int mission = step_ != nullptr ? step_->mission : 0;
+    if (target == nullptr) {
+        Fail(mission, kind->stats.progressId, "no " + tag + " comes about");
+        return false;
+    }
+    if (!PressAt(target->position) || !fight_->isInFight) {
+        Fail(mission, kind->stats.progressId, "the fight against " + tag + " does not start");
+        return false;
+    }
+    return FightHere();
+}
+
+bool Playthrough::FightHere() {
+    ++figures_.fights;
+    if (step_ != nullptr) ++step_->fights;
+    for (double t = 0; t < kLongestFight && fight_->isInFight; t += kFrame) {
+        PressAction(*game_);
+        Frame();
+    }
+    if (fight_->isInFight) return false;
+    if (!timers_->isAlive) {
+        WaitForResurrection();
+        return false;
+    }
+    ++figures_.victories;
+    CloseNotices();
+    SpendPoints();
+    WearBest();
+    TidyBag();
+    return true;
+}
+
+void Playthrough::WaitForResurrection() {
+    ++figures_.deaths;
+    if (step_ != nullptr) ++step_->deaths;
+    WaitUntil(timers_->DK_dead);
+    CloseNotices();
+}
+
+}  // namespace brivell::bot

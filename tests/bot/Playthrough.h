@@ -1,0 +1,183 @@
+#pragma once
+
+// The playthrough bot: a new game of the default world played from the first offer to the fall
+// of the realm's lord, headless and in simulated time (the wall clock is a FakeClock that the
+// bot moves on through journeys, rests and resurrection waits; the draws come from a seeded
+// ScriptedRandom). It plays as a player does: it walks with the walker, presses the action
+// button, taps the buttons of the panels that are shown, and reads what a player reads (the
+// mission's goal, the counters of the progress view, its statistics, the bestiary of content/).
+// Nothing is written into the game's fields.
+//
+// Its rules, kept simple on purpose:
+// - Chains: the lowest person whose next offer it can work on now; an offer asking for a level
+//   not yet reached waits while another person has work, and is levelled up to otherwise.
+// - Fights: it strikes whenever it can and never flees. Before a fight it drinks potions until
+//   its health covers what the creature is expected to take, buying potions when it has none;
+//   out of energy it drinks energy or waits for the rest. A creature that would take more than
+//   its whole health is left until the bot has grown on the strongest creature it can beat.
+// - Points go to attack, then critical chance, dodge, armour, barrier and the rest in order.
+// - It wears whatever carried equipment adds more than what it wears, and buys equipment that
+//   adds more when it stands at a stall with coins to spare.
+//
+// The balance check: a chain step (one mission, from its acceptance to its claim) may take at
+// most kFightsPerStep fights, counting every fight the step needed: the kills it asks for,
+// those for drops, levels and coins, and the fights lost.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "WorldMap.h"
+#include "platform/Headless.h"
+#include "platform/Scene.h"
+#include "scene/Content.h"
+
+namespace brivell {
+class EqSystem;
+class Fight;
+class MissionSystem;
+class PlayerStats;
+class TimeCountingSystem;
+class itemParameters;
+}  // namespace brivell
+
+namespace brivell::bot {
+
+// The largest goal asks for 50 victories over one kind (mission 46); a step may take half as
+// many again for drops, lost fights and the levels it asks for.
+inline constexpr int kFightsPerStep = 75;
+
+struct StepFigures {
+    int mission = 0;
+    int person = 0;
+    int levelAtStart = 0;
+    int fights = 0;
+    int deaths = 0;
+};
+
+struct Figures {
+    double wallSeconds = 0;   // the wall clock from the first frame to the end
+    double sceneSeconds = 0;  // of frames played, waits on the clock left out
+    int level = 0;
+    int deaths = 0;
+    int journeys = 0;
+    int fights = 0;
+    int victories = 0;
+    int missionsDone = 0;
+    bool bossDefeated = false;
+    std::vector<StepFigures> steps;
+};
+
+enum class Outcome {
+    BossDefeated,  // the whole game
+    EndOfWorld,    // every chain played as far as the lands that exist reach
+    Stuck,         // a step could not be done
+};
+
+struct Result {
+    Outcome outcome = Outcome::Stuck;
+    Figures figures;
+    int mission = 0;   // where it ended: the mission being played, 0 for none
+    int counter = -1;  // and the counter it could not raise, -1 for none
+    std::string why;
+};
+
+class Playthrough {
+public:
+    explicit Playthrough(const std::filesystem::path& contentDir, unsigned seed = 20240101);
+    ~Playthrough();
+
+    Result Play();
+
+private:
+    // One frame, as the desktop runs them; the wall clock runs with it.
+    void Frame();
+    void Frames(double seconds);
+    // Moves the wall clock to just after a moment and lets the game see it.
+    void WaitUntil(const DateTime& moment);
+    bool WalkStraight(Vec3 spot);
+    bool WalkTo(Vec3 spot, float reach = 0);
+    // Stands in the zone of the object at the spot and presses the action button.
+    bool PressAt(Vec3 spot);
+    // A tap on a shown, usable button; false when there is none.
+    bool Tap(const std::string& path);
+    void CloseNotices();
+    void OpenMainPanel(const char* button);
+    void CloseMainPanel(const char* button);
+
+    int CurrentLand() const;
+    bool GoToLand(int land);
+    bool Journey(int to);
+
+    // Fights.
+    bool Beat(const std::string& tag, int land);
+    bool FightHere();
+    void WaitForResurrection();
+    bool CanBeat(const CreatureDef& kind) const;
+    float ExpectedLoss(const CreatureDef& kind) const;
+    const CreatureDef* BestToGrowOn() const;
+    bool GrowUntilBeats(const CreatureDef& kind);
+    SceneObject* NearestOf(const std::string& tag, int land) const;
+
+    // Care between fights.
+    struct Held {
+        int place = 0;
+        const itemParameters* item = nullptr;
+    };
+    std::vector<Held> Bag() const;
+    const itemParameters* WornAt(int eqPlace) const;
+    int FreeBagPlaces() const;
+    int CountHeld(bool (*fits)(const itemParameters&)) const;
+    void ReadyFor(const CreatureDef& kind);
+    bool RestoreEnergy();
+    void DrinkFor(float health);
+    bool UseBagItem(int place);
+    void SpendPoints();
+    void WearBest();
+    void TidyBag();
+    static std::string ShopPath(int land, int shop);
+    bool VisitShop(int land, int shop);
+    void CloseShop(int land, int shop);
+    void ShopForCare(int land, int shop);
+    bool BuyWare(int land, int shop, int slot);
+    const itemParameters& WareItem(const WareAt& ware) const;
+    void StepAside();
+
+    // Missions.
+    int NextPerson() const;
+    bool Workable(int mission) const;
+    bool TermReachable(int counter) const;
+    int UnmetCounter(int mission) const;
+    bool PlayMission(int person);
+    bool Talk(int person);
+    bool Work(int mission, int counter);
+    SceneObject* NearestDeed(int counter) const;
+    bool DoDeed(int mission, int counter);
+    bool BeatForDrop(int mission, int counter);
+    bool BeatEveryKind(int mission);
+    bool GrowLevel(int mission, int counter);
+    bool FightBoss();
+    bool TakeTheWayToTheBoss();
+    void Fail(int mission, int counter, std::string why);
+    void DescribeEnd(Result& result) const;
+
+    HeadlessPlatform device_;
+    Content content_;
+    WorldMap world_;
+    std::unique_ptr<Scene> game_;
+    SceneObject* playerObject_ = nullptr;
+    PlayerStats* player_ = nullptr;
+    MissionSystem* missions_ = nullptr;
+    TimeCountingSystem* timers_ = nullptr;
+    Fight* fight_ = nullptr;
+    EqSystem* bag_ = nullptr;
+    DateTime start_;
+
+    Figures figures_;
+    StepFigures* step_ = nullptr;  // the step being played
+    std::optional<Result> failure_;
+};
+
+}  // namespace brivell::bot
