@@ -20,6 +20,13 @@ inline constexpr std::string_view MiniEnergy = "miniEn";
 inline constexpr std::string_view Shop = "shop";
 }  // namespace tags
 
+// The land is seen in the band of the 720 x 1280 canvas between the HUD and the mission strip
+// over the panel buttons; the camera keeps the player and the ground's edges inside it.
+namespace playfield {
+inline constexpr float Top = 170;
+inline constexpr float Bottom = 1058;
+}  // namespace playfield
+
 // Lengths fixed by the rules; content that points past them is refused at load.
 inline constexpr int kInventoryPlaces = 47;  // 0 to 6 worn, 7 to 46 carried
 inline constexpr int kWornPlaces = 7;
