@@ -11,7 +11,7 @@ namespace {
 constexpr GroundExtent kGround{200, 0, 24, 36};
 
 TEST(CameraTest, FollowsTheTargetInsideTheGround) {
-    const Camera camera = Camera::Following({212, 18, 0}, kGround, 720, 1280);
+    const Camera camera = Camera::Following({212, 18, 0}, kGround, 720, 1280, 0, 1280);
     EXPECT_FLOAT_EQ(camera.CanvasX(212), 360);
     EXPECT_FLOAT_EQ(camera.CanvasY(18), 640);
     // World y grows upwards: one unit up is 64 canvas pixels higher on the screen.
@@ -30,7 +30,7 @@ TEST(CameraTest, StopsAtTheGroundsEdges) {
         {{150, 18, 0}, 200, 28},           // far outside to the left
     };
     for (const Case& c : cases) {
-        const Camera camera = Camera::Following(c.target, kGround, 720, 1280);
+        const Camera camera = Camera::Following(c.target, kGround, 720, 1280, 0, 1280);
         const Vec3 topLeft = camera.WorldAt(0, 0);
         EXPECT_FLOAT_EQ(topLeft.x, c.left);
         EXPECT_FLOAT_EQ(topLeft.y, c.top);
@@ -38,16 +38,47 @@ TEST(CameraTest, StopsAtTheGroundsEdges) {
 }
 
 TEST(CameraTest, AGroundSmallerThanTheViewIsCentred) {
-    const Camera camera = Camera::Following({0, 0, 0}, GroundExtent{10, 10, 4, 4}, 720, 1280);
+    const Camera camera =
+        Camera::Following({0, 0, 0}, GroundExtent{10, 10, 4, 4}, 720, 1280, 0, 1280);
     EXPECT_FLOAT_EQ(camera.CanvasX(12), 360);
     EXPECT_FLOAT_EQ(camera.CanvasY(12), 640);
 }
 
 TEST(CameraTest, CanvasAndWorldPointsRoundTrip) {
-    const Camera camera = Camera::Following({210.3f, 7.7f, 0}, kGround, 720, 1280);
+    const Camera camera = Camera::Following({210.3f, 7.7f, 0}, kGround, 720, 1280, 170, 1058);
     const Vec3 world = camera.WorldAt(123, 987);
     EXPECT_NEAR(camera.CanvasX(world.x), 123, 1e-3);
     EXPECT_NEAR(camera.CanvasY(world.y), 987, 1e-3);
+}
+
+// The land is seen between the HUD and the bars at the bottom: wherever the player stands on the
+// ground, and whatever the canvas's shape, his cell lies wholly inside that band, centred in it
+// away from the edges, and the ground's edges stop at the band's edges.
+TEST(CameraTest, KeepsThePlayerInsideTheBandBetweenTheBars) {
+    struct Shape {
+        float width, height, top, bottom;
+    };
+    const Shape shapes[] = {{720, 1280, 170, 1058}, {1280, 720, 100, 620}, {320, 480, 60, 400}};
+    const Vec3 spots[] = {
+        {200.5f, 0.5f, 0}, {223.5f, 35.5f, 0}, {212, 34.5f, 0}, {212, 1.5f, 0}, {212, 18, 0}};
+    for (const Shape& s : shapes) {
+        for (const Vec3& spot : spots) {
+            const Camera camera =
+                Camera::Following(spot, kGround, s.width, s.height, s.top, s.bottom);
+            const float cellTop = camera.CanvasY(spot.y + 0.5f);
+            const float cellBottom = camera.CanvasY(spot.y - 0.5f);
+            EXPECT_GE(cellTop, s.top) << spot.x << "," << spot.y << " in " << s.width;
+            EXPECT_LE(cellBottom, s.bottom) << spot.x << "," << spot.y << " in " << s.width;
+            EXPECT_GE(camera.CanvasX(spot.x - 0.5f), 0);
+            EXPECT_LE(camera.CanvasX(spot.x + 0.5f), s.width);
+            // No ground is shown past its edges where the band is smaller than the ground.
+            EXPECT_LE(camera.WorldAt(0, s.top).y, 36.0001f);
+            EXPECT_GE(camera.WorldAt(0, s.bottom).y, -0.0001f);
+        }
+        const Camera middle =
+            Camera::Following({212, 18, 0}, kGround, s.width, s.height, s.top, s.bottom);
+        EXPECT_FLOAT_EQ(middle.CanvasY(18), (s.top + s.bottom) / 2);
+    }
 }
 
 TEST(CameraTest, ExtentOfAMapIsItsWidestRowByItsRows) {

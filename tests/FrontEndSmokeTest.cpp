@@ -248,9 +248,10 @@ TEST_F(FrontEndSmokeTest, TheCameraStopsAtTheLandsEdge) {
     player->position = {1.5f, 1.5f, 0};
     Frame();
     Shot("corner.png");
-    // The land's left edge (x 0) is at the canvas's left edge, its bottom (y 0) at the bottom.
+    // The land's left edge (x 0) is at the canvas's left edge, its bottom (y 0) at the bottom
+    // of the playfield, over the bars at the bottom.
     EXPECT_FLOAT_EQ(frontEnd.camera().CanvasX(0), 0);
-    EXPECT_FLOAT_EQ(frontEnd.camera().CanvasY(0), 1280);
+    EXPECT_FLOAT_EQ(frontEnd.camera().CanvasY(0), playfield::Bottom);
 }
 
 TEST_F(FrontEndSmokeTest, TapsClickTheButtonUnderThemAndNotDisabledOnes) {

@@ -88,6 +88,72 @@ TEST_F(PlayerWalkerTest, StaysInsideTheCurrentLand) {
     EXPECT_FLOAT_EQ(playerObject.position.y, 0);
 }
 
+// A pond of land 0, the tiles from x 7.5 to 9.5 and y 3.5 to 6.5 (the land's tiles begin at
+// -0.5, one a unit), which the player's feet may not step onto.
+class PondTest : public PlayerWalkerTest {
+public:
+    PondTest() {
+        SolidGround& ground = walker.solidGround.at(0);
+        for (int row = 4; row <= 6; ++row) {
+            for (int column = 8; column <= 9; ++column)
+                ground.solid[row * 21 + column] = true;
+        }
+    }
+};
+
+TEST_F(PondTest, BlocksAWalkAtItsShore) {
+    Walk({1, 0, 0}, StepsPerSecond);
+    EXPECT_NEAR(playerObject.position.x, 7.5f - SolidGround::FeetHalfWidth, 0.08f);
+    EXPECT_LE(playerObject.position.x, 7.5f - SolidGround::FeetHalfWidth);
+    EXPECT_FLOAT_EQ(playerObject.position.y, 5);
+    // From the north his feet, under his middle, stop at the pond's northern edge.
+    playerObject.position = {8.5f, 9, 0};
+    Walk({0, -1, 0}, StepsPerSecond);
+    EXPECT_NEAR(playerObject.position.y, 6.5f + SolidGround::FeetDepth, 0.08f);
+    EXPECT_GE(playerObject.position.y - SolidGround::FeetDepth, 6.5f);
+}
+
+TEST_F(PondTest, AWalkAgainstItSlidesAlongTheShore) {
+    playerObject.position = {6.5f, 4, 0};
+    Walk({1, 1, 0}, StepsPerSecond / 2);
+    EXPECT_LE(playerObject.position.x, 7.5f - SolidGround::FeetHalfWidth);
+    EXPECT_NEAR(playerObject.position.y, 4 + Diagonal / 2, 1e-3);  // the northward half goes on
+    // Past the pond's northern edge the walk to the east goes on too.
+    Walk({1, 1, 0}, StepsPerSecond);
+    EXPECT_GT(playerObject.position.x, 7.5f);
+}
+
+// A tap walks the shortest way around the pond, never with a foot in it.
+TEST_F(PondTest, ATapBeyondItWalksAroundIt) {
+    const struct {
+        Vec3 tap, end;
+    } cases[] = {
+        {{12, 5, 0}, {12, 5, 0}},  // beyond: to the spot itself
+        {{9, 5, 0}, {10, 5, 0}},   // in it: to the nearest tile of the shore, here the far one
+    };
+    for (const auto& c : cases) {
+        playerObject.position = {5, 5, 0};
+        walker.WalkTo(c.tap);
+        for (int step = 0; step < 10 * StepsPerSecond && walker.HasWalkTarget(); ++step) {
+            Step();
+            ASSERT_FALSE(walker.solidGround[0].UnderFeet(playerObject.position))
+                << playerObject.position.x << ", " << playerObject.position.y;
+        }
+        EXPECT_FALSE(walker.HasWalkTarget());
+        EXPECT_NEAR(playerObject.position.x, c.end.x, PlayerWalker::ArrivalDistance);
+        EXPECT_NEAR(playerObject.position.y, c.end.y, PlayerWalker::ArrivalDistance);
+    }
+}
+
+TEST_F(PondTest, OneStandingInItWalksOut) {
+    playerObject.position = {8.5f, 5, 0};
+    Walk({0, 1, 0}, StepsPerSecond);
+    EXPECT_NEAR(playerObject.position.y, 9, 1e-3);
+    // Once out he is held at the shore like anyone.
+    Walk({0, -1, 0}, StepsPerSecond);
+    EXPECT_GE(playerObject.position.y - SolidGround::FeetDepth, 6.5f);
+}
+
 struct StillCase {
     const char* name;
     void (PlayerWalkerTest::*hold)();
@@ -171,7 +237,7 @@ TEST_F(PlayerWalkerTest, AWalkEndsWhenThePlayerStandsStill) {
     walker.WalkTo({30, 5, 0});
     Walk({}, StepsPerSecond);
     EXPECT_FALSE(walker.HasWalkTarget());
-    EXPECT_FLOAT_EQ(playerObject.position.x, 20);
+    EXPECT_NEAR(playerObject.position.x, 20, PlayerWalker::ArrivalDistance);
 }
 
 TEST_F(PlayerWalkerTest, AWalkEndsWhenThePlayerIsCarriedOff) {

@@ -92,7 +92,7 @@ bool Scenario::Step(const std::string& line) {
     if (verb == "walkto") {
         float x = 0, y = 0;
         words >> x >> y;
-        return WalkTo(x, y);
+        return WalkTo(x, y, kCloseEnough);
     }
     if (verb == "approach") {
         std::string tag;
@@ -223,16 +223,16 @@ bool Scenario::Type(const std::string& path, const std::string& text) {
     return true;
 }
 
-// As a tap on the ground does.
-bool Scenario::WalkTo(float x, float y) {
+// As a tap on the ground does, until within `close` of the spot.
+bool Scenario::WalkTo(float x, float y, float close) {
     PlayerWalker& walker = *player_->Get<PlayerWalker>();
     WalkPlayerTo(*game_, {x, y, 0});
     for (int frame = 0; frame < kMaxWalkFrames && walker.HasWalkTarget(); ++frame) {
-        if (std::hypot(x - player_->position.x, y - player_->position.y) < kCloseEnough) break;
+        if (std::hypot(x - player_->position.x, y - player_->position.y) < close) break;
         RunFrame();
     }
     walker.StopWalking();
-    if (std::hypot(x - player_->position.x, y - player_->position.y) < kCloseEnough) return true;
+    if (std::hypot(x - player_->position.x, y - player_->position.y) < close) return true;
     out_ << "could not walk to " << x << " " << y << "; stopped at " << player_->position.x << " "
          << player_->position.y << "\n";
     return false;
@@ -254,12 +254,8 @@ bool Scenario::Approach(const std::string& tag) {
         out_ << "no " << tag << " about\n";
         return false;
     }
-    if (best < 1.0f) return true;
-    const Vec3 target = nearest->position;
-    // Stop a unit short of it, on the line from the player.
-    const float t = (best - 1.0f) / best;
-    return WalkTo(player_->position.x + (target.x - player_->position.x) * t,
-                  player_->position.y + (target.y - player_->position.y) * t);
+    // A tap on it walks around whatever stands between; a unit short of it is inside its zone.
+    return best < 1.0f || WalkTo(nearest->position.x, nearest->position.y, 1.0f);
 }
 
 // The action key, then a frame.

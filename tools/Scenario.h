@@ -2,7 +2,8 @@
 
 // Plays the real game headless from a script, one step a line, for end-to-end checks:
 //
-//   walkto X Y          walk there as a tap on the ground does, until within 0.25 units
+//   walkto X Y          walk there as a tap on the ground does (around solid tiles), until
+//                       within 0.25 units
 //   approach TAG        walk up to the nearest creature with TAG, into its zone
 //   walk DX DY SECONDS  hold a walk direction
 //   press               the action key (in a fight it strikes); fails when it presses nothing
@@ -61,7 +62,7 @@ private:
     void RunFrame();
     void StartGame();
     bool Type(const std::string& path, const std::string& text);
-    bool WalkTo(float x, float y);
+    bool WalkTo(float x, float y, float close);
     bool Approach(const std::string& tag);
     bool Press();
     bool Fight();

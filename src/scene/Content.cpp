@@ -157,14 +157,21 @@ CreatureDef ReadCreature(const JsonEntry& e) {
     return def;
 }
 
-std::vector<std::pair<char, std::string>> ReadLegend(const JsonEntry& e) {
-    std::vector<std::pair<char, std::string>> legend;
-    for (const auto& [key, sprite] : e.Object("legend").items()) {
-        if (key.size() != 1 || !sprite.is_string())
-            e.Fail("legend entries map one character to a sprite");
-        legend.emplace_back(key[0], sprite.get<std::string>());
+// Each character names its tile's sprite, "w": "tile_water", or the sprite and whether the tile
+// blocks walking, "w": {"sprite": "tile_water", "solid": true}.
+void ReadLegend(const JsonEntry& e, LandDef& land) {
+    for (const auto& [key, tile] : e.Object("legend").items()) {
+        if (key.size() != 1) e.Fail("legend entries map one character to a sprite");
+        if (tile.is_string()) {
+            land.legend.emplace_back(key[0], tile.get<std::string>());
+            continue;
+        }
+        if (!tile.is_object()) e.Fail("legend '" + key + "' is neither a sprite nor a tile");
+        const JsonEntry entry = e.Child(tile, "legend '" + key + "'");
+        land.legend.emplace_back(key[0], entry.String("sprite"));
+        if (entry.Bool("solid", false)) land.solidTiles += key[0];
+        entry.Finish();
     }
-    return legend;
 }
 
 // lands.json: {"lands": [...]}, one entry per land number in order.
@@ -175,7 +182,7 @@ LandDef ReadLand(const JsonEntry& e) {
     land.origin = e.Point("origin");  // the world position of the bottom-left tile
     if (std::abs(land.origin.x) > kWorldReach || std::abs(land.origin.y) > kWorldReach)
         e.Fail("origin lies beyond " + NumberText(kWorldReach) + " units");
-    land.legend = ReadLegend(e);               // tile character -> sprite
+    ReadLegend(e, land);                       // tile character -> sprite, solid or not
     for (const json& row : e.Array("rows")) {  // tile rows, north first, all of one width
         if (!row.is_string()) e.Fail("rows are not texts");
         land.rows.push_back(row.get<std::string>());
@@ -501,6 +508,17 @@ void CheckReferences(const std::filesystem::path& dir, const Content& content) {
 }
 
 }  // namespace
+
+char LandDef::TileAt(const Vec3& local) const {
+    const auto last = [](float size) { return static_cast<int>(size) - 1; };
+    const int column = std::clamp(static_cast<int>(std::floor(local.x)), 0, last(Width()));
+    const int fromSouth = std::clamp(static_cast<int>(std::floor(local.y)), 0, last(Height()));
+    return rows[rows.size() - 1 - fromSouth][column];
+}
+
+bool LandDef::IsSolid(const Vec3& local) const {
+    return solidTiles.find(TileAt(local)) != std::string::npos;
+}
 
 const ItemDef* Content::FindItem(int id) const {
     for (const ItemDef& item : items) {

@@ -96,6 +96,7 @@ struct LandDef {
     LocalText name;
     Vec3 origin;  // where the land's bottom-left tile lies in the world
     std::vector<std::pair<char, std::string>> legend;
+    std::string solidTiles;         // the legend's characters whose tiles block walking
     std::vector<std::string> rows;  // the first row is the northern edge
     // Points inside the land, relative to its origin.
     Vec3 arrival;
@@ -110,6 +111,10 @@ struct LandDef {
     float Width() const { return rows.empty() ? 0.0f : static_cast<float>(rows.front().size()); }
     float Height() const { return static_cast<float>(rows.size()); }
     Vec3 World(const Vec3& local) const { return {origin.x + local.x, origin.y + local.y, 0}; }
+    // The tile under a point of the land (relative to its origin), as its legend character; a
+    // point on the far edge belongs to the last tile.
+    char TileAt(const Vec3& local) const;
+    bool IsSolid(const Vec3& local) const;
 };
 
 struct TextsDef {

@@ -1,5 +1,6 @@
 #include "scene/ContentChecks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -96,6 +97,56 @@ void RequireInside(const LandDef& land, const std::vector<Spot>& spots) {
                      std::to_string(land.id) + " of lands.json, " + NumberText(land.Width()) +
                      " x " + NumberText(land.Height()));
         }
+    }
+}
+
+// A zone on water or a house could never be walked into, and an arrival there would hold the
+// player fast.
+void RequireOpenGround(const LandDef& land, const std::vector<Spot>& spots) {
+    for (const Spot& spot : spots) {
+        if (!land.IsSolid(spot.at)) continue;
+        Fail(spot.file, spot.entry,
+             spot.what + " " + PointText(spot.at) + " stands on a solid tile '" +
+                 land.TileAt(spot.at) + "' of land " + std::to_string(land.id));
+    }
+}
+
+// The open tiles the player can walk to from the arrival, a step at a time along the rows and
+// columns; by tile, row by row from the south.
+std::vector<bool> ReachableTiles(const LandDef& land) {
+    const int columns = static_cast<int>(land.Width());
+    const int rows = static_cast<int>(land.Height());
+    std::vector<bool> reached(static_cast<size_t>(columns) * rows, false);
+    std::vector<std::pair<int, int>> open;
+    const auto visit = [&](int column, int row) {
+        if (column < 0 || row < 0 || column >= columns || row >= rows) return;
+        const size_t at = static_cast<size_t>(row) * columns + column;
+        if (reached[at] || land.IsSolid({column + 0.5f, row + 0.5f, 0})) return;
+        reached[at] = true;
+        open.emplace_back(column, row);
+    };
+    visit(static_cast<int>(land.arrival.x), static_cast<int>(land.arrival.y));
+    while (!open.empty()) {
+        const auto [column, row] = open.back();
+        open.pop_back();
+        visit(column + 1, row);
+        visit(column - 1, row);
+        visit(column, row + 1);
+        visit(column, row - 1);
+    }
+    return reached;
+}
+
+void RequireReachable(const LandDef& land, const std::vector<Spot>& zones) {
+    const std::vector<bool> reached = ReachableTiles(land);
+    const int columns = static_cast<int>(land.Width());
+    for (const Spot& spot : zones) {
+        const int column = std::min(static_cast<int>(spot.at.x), columns - 1);
+        const int row = std::min(static_cast<int>(spot.at.y), static_cast<int>(land.Height()) - 1);
+        if (reached[static_cast<size_t>(row) * columns + column]) continue;
+        Fail(spot.file, spot.entry,
+             spot.what + " " + PointText(spot.at) + " cannot be walked to from land " +
+                 std::to_string(land.id) + "'s arrival: solid tiles close it in");
     }
 }
 
@@ -216,6 +267,9 @@ void CheckWorld(const std::filesystem::path& dir, const Content& content) {
         const LandSpots spots = SpotsOf(dir, content, land);
         for (const auto* list : {&spots.zones, &spots.clear, &spots.signs})
             RequireInside(land, *list);
+        for (const auto* list : {&spots.zones, &spots.clear})
+            RequireOpenGround(land, *list);
+        RequireReachable(land, spots.zones);
         RequireSpacing(spots);
     }
     RequireSprites(dir, content);

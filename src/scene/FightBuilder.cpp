@@ -80,7 +80,8 @@ void BuildFightDisplay(BuildContext& c) {
     f.RuneBtn = &c.CaptionButton(&buttons, "Rune", {484, 12, 220, 116}, "rune");
     f.RuneBtn->onClick.Bind(f, &Fight::UseRune);
 
-    // Flashes over the fighters, in the strip of world below the buttons.
+    // Flashes over the fighters, in the strip of world below the buttons: the land's fight
+    // place lies a unit and a half above its southern edge, at the playfield's bottom.
     SceneObject& flashes = ui.Rect(&display, "Flashes", {0, 720, 720, 266});
     auto flash = [&](const char* name, Box box, Color color) {
         SceneObject& o = ui.Fill(&flashes, name, box, color).object();
@@ -90,12 +91,12 @@ void BuildFightDisplay(BuildContext& c) {
         return &o;
     };
     // A blow flashes over the one it lands on, and a critical one bursts into sparks there.
-    f.playerHitAni = {flash("PlayerHit", {412, 150, 136, 116}, {1, 0.2f, 0.2f, 0.45f})};
-    f.enyHitAni = {flash("EnemyHit", {220, 150, 136, 116}, {1, 0.2f, 0.2f, 0.45f})};
+    f.playerHitAni = {flash("PlayerHit", {412, 24, 136, 96}, {1, 0.2f, 0.2f, 0.45f})};
+    f.enyHitAni = {flash("EnemyHit", {220, 24, 136, 96}, {1, 0.2f, 0.2f, 0.45f})};
     f.enyCrit = {&f.playerHitAni.front()->Add<ParticleEffect>()};
     f.playerCrit = {&f.enyHitAni.front()->Add<ParticleEffect>()};
-    f.blockAnimationPlayer = {flash("PlayerBlock", {224, 70, 128, 64}, {1, 1, 1, 0.8f})};
-    f.blockAnimationEny = {flash("EnemyBlock", {416, 70, 128, 64}, {1, 1, 1, 0.8f})};
+    f.blockAnimationPlayer = {flash("PlayerBlock", {224, 0, 128, 40}, {1, 1, 1, 0.8f})};
+    f.blockAnimationEny = {flash("EnemyBlock", {416, 0, 128, 40}, {1, 1, 1, 0.8f})};
     BuildRewardPanel(c);
     BuildTeleportPanel(c);
 }

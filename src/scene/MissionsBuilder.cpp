@@ -170,7 +170,8 @@ void BuildMissionWorld(BuildContext& c) {
 void BuildMissionStrip(BuildContext& c) {
     // Above the panel buttons, beside the action button: the lands' arrivals lie just under
     // the HUD, where a strip would hide the player.
-    Image& back = c.ui.Fill(c.canvas, "MissionStrip", {0, 1058, 544, 96}, palette::Panel);
+    Image& back =
+        c.ui.Fill(c.canvas, "MissionStrip", {0, playfield::Bottom, 544, 96}, palette::Panel);
     back.object().Add<Button>();
     auto& strip = back.object().Add<MissionStrip>();
     strip.label = &c.ui.Label(&back.object(), "Text", {12, 4, 520, 88}, "", 24);

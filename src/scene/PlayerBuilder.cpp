@@ -19,6 +19,15 @@ const char* const kDetailKeys[kStatisticDetails] = {"stat_ad",       "stat_md", 
 const char* const kSkillKeys[kSkills] = {"skill_0", "skill_1", "skill_2", "skill_3", "skill_4",
                                          "skill_5", "skill_6", "skill_7", "skill_8", "skill_9"};
 
+SolidGround SolidGroundOf(const LandDef& land) {
+    SolidGround ground{land.origin.x, land.origin.y, static_cast<int>(land.Width()), {}};
+    for (float y = 0; y < land.Height(); ++y) {
+        for (float x = 0; x < land.Width(); ++x)
+            ground.solid.push_back(land.IsSolid({x + 0.5f, y + 0.5f, 0}));
+    }
+    return ground;
+}
+
 }  // namespace
 
 void BuildPlayer(BuildContext& c) {
@@ -41,12 +50,14 @@ void BuildPlayer(BuildContext& c) {
         walker.landBounds.push_back({land.origin.x + 0.5f, land.origin.y + 0.5f,
                                      land.origin.x + land.Width() - 0.5f,
                                      land.origin.y + land.Height() - 0.5f});
+        walker.solidGround.push_back(SolidGroundOf(land));
     }
 }
 
 void BuildHud(BuildContext& c) {
     UiKit& ui = c.ui;
-    SceneObject& hud = ui.Fill(c.canvas, "Hud", {0, 0, 720, 170}, palette::Panel).object();
+    SceneObject& hud =
+        ui.Fill(c.canvas, "Hud", {0, 0, 720, playfield::Top}, palette::Panel).object();
     PlayerStats& s = *c.stats;
     s.miniHPbar = &ui.Bar(&hud, "HpBar", {16, 14, 340, 46}, palette::Health, &s.miniHpPoints, 26);
     s.miniEnergybar =

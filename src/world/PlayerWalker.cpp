@@ -40,13 +40,30 @@ void PlayerWalker::OnPhysics() {
     const float step = walkSpeed * Scene::PhysicsStep / std::max(length, 1.0f);
     const LandBounds& land = landBounds[timers_->CurrentWorld];
     Vec3& position = object().position;
-    position.x = std::clamp(position.x + direction.x * step, land.left, land.right);
-    position.y = std::clamp(position.y + direction.y * step, land.bottom, land.top);
+    const bool free = !OnSolid(position);
+    Vec3 next = position;
+    next.x = std::clamp(position.x + direction.x * step, land.left, land.right);
+    if (free && OnSolid(next)) next.x = position.x;
+    next.y = std::clamp(position.y + direction.y * step, land.bottom, land.top);
+    if (free && OnSolid(next)) next.y = position.y;
+    position = next;
+}
+
+bool PlayerWalker::OnSolid(Vec3 at) const {
+    const SolidGround* ground = Ground();
+    return ground != nullptr && ground->UnderFeet(at);
+}
+
+const SolidGround* PlayerWalker::Ground() const {
+    const size_t land = timers_ != nullptr ? timers_->CurrentWorld : solidGround.size();
+    return land < solidGround.size() ? &solidGround[land] : nullptr;
 }
 
 void PlayerWalker::WalkTo(Vec3 target) {
+    const SolidGround* ground = Ground();
+    way_ = ground != nullptr ? ground->WayTo(object().position, target) : std::vector{target};
+    next_ = 0;
     walkingToSpot_ = true;
-    target_ = target;
     lastPosition_ = object().position;
     stillSteps_ = 0;
 }
@@ -54,24 +71,29 @@ void PlayerWalker::WalkTo(Vec3 target) {
 // Judges the step since the last one.
 void PlayerWalker::FollowOrEndWalk() {
     const Vec3 now = object().position;
+    const Vec3 spot = way_[next_];
     const float step = Distance(now, lastPosition_);
-    // Past the target the direction to it turns around.
-    const bool passed = (target_.x - now.x) * (target_.x - lastPosition_.x) +
-                            (target_.y - now.y) * (target_.y - lastPosition_.y) <
+    // Past the spot the direction to it turns around.
+    const bool passed = (spot.x - now.x) * (spot.x - lastPosition_.x) +
+                            (spot.y - now.y) * (spot.y - lastPosition_.y) <
                         0;
     stillSteps_ = step == 0 ? stillSteps_ + 1 : 0;
-    if (Distance(now, target_) < ArrivalDistance || passed || step > kJumpDistance ||
-        stillSteps_ >= StuckSteps) {
+    lastPosition_ = now;
+    if (step > kJumpDistance || stillSteps_ >= StuckSteps) return StopWalking();
+    if (Distance(now, spot) >= ArrivalDistance && !passed) return;
+    if (next_ + 1 < way_.size()) {
+        ++next_;
+    } else {
         StopWalking();
     }
-    lastPosition_ = now;
 }
 
 Vec3 PlayerWalker::TowardsTarget() const {
     const Vec3 from = object().position;
-    const float distance = Distance(from, target_);
+    const Vec3 spot = way_[next_];
+    const float distance = Distance(from, spot);
     if (distance < ArrivalDistance) return {};
-    return {(target_.x - from.x) / distance, (target_.y - from.y) / distance, 0};
+    return {(spot.x - from.x) / distance, (spot.y - from.y) / distance, 0};
 }
 
 bool PlayerWalker::MayWalk() const {

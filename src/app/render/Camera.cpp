@@ -22,12 +22,14 @@ GroundExtent ExtentOf(const TileMap& map, Vec3 origin) {
 }
 
 Camera Camera::Following(Vec3 target, const GroundExtent& ground, float canvasWidth,
-                         float canvasHeight) {
+                         float canvasHeight, float viewTop, float viewBottom) {
     const float viewWidth = canvasWidth / PixelsPerUnit;
-    const float viewHeight = canvasHeight / PixelsPerUnit;
-    return Camera(Clamped(target.x, ground.left, ground.width, viewWidth),
-                  Clamped(target.y, ground.bottom, ground.height, viewHeight), canvasWidth,
-                  canvasHeight);
+    const float viewHeight = (viewBottom - viewTop) / PixelsPerUnit;
+    // The world y seen at the band's middle, and how far above the canvas's middle that lies.
+    const float bandMiddle = Clamped(target.y, ground.bottom, ground.height, viewHeight);
+    const float bandRise = (canvasHeight - viewTop - viewBottom) / 2 / PixelsPerUnit;
+    return Camera(Clamped(target.x, ground.left, ground.width, viewWidth), bandMiddle - bandRise,
+                  canvasWidth, canvasHeight);
 }
 
 Vec3 Camera::WorldAt(float canvasX, float canvasY) const {

@@ -2,7 +2,9 @@
 
 // Where the world appears on the canvas: 64 canvas pixels per world unit (16-pixel sprites
 // drawn 4x), the view centred on the player and held inside the ground. World y grows upwards,
-// canvas y downwards.
+// canvas y downwards. The land is seen in a band of the canvas (between the HUD and the bars
+// at the bottom): the player is centred in that band and the ground's edges stop at its edges,
+// so nothing on the ground ever lies under the bars.
 
 #include "platform/Values.h"
 
@@ -25,10 +27,10 @@ public:
     Camera(float centreX, float centreY, float canvasWidth, float canvasHeight)
         : centreX_(centreX), centreY_(centreY), width_(canvasWidth), height_(canvasHeight) {}
 
-    // Centred on the target, but never showing past the ground's edges; a ground smaller than
-    // the view is centred in it.
+    // Centred on the target in the band from canvas y `viewTop` to `viewBottom`, but never
+    // showing past the ground's edges there; a ground smaller than the band is centred in it.
     static Camera Following(Vec3 target, const GroundExtent& ground, float canvasWidth,
-                            float canvasHeight);
+                            float canvasHeight, float viewTop, float viewBottom);
 
     float CanvasX(float worldX) const { return (worldX - centreX_) * PixelsPerUnit + width_ / 2; }
     float CanvasY(float worldY) const { return height_ / 2 - (worldY - centreY_) * PixelsPerUnit; }
