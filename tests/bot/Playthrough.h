@@ -14,14 +14,16 @@
 // - Fights: it strikes whenever it can and never flees. Before a fight it drinks potions until
 //   its health covers what the creature is expected to take, buying potions when it has none;
 //   out of energy it drinks energy or waits for the rest. A creature that would take more than
-//   its whole health is left until the bot has grown on the strongest creature it can beat.
+//   its whole health waits until the bot has grown on the creature that pays the most
+//   experience for the health it costs.
 // - Points go to attack, then critical chance, dodge, armour, barrier and the rest in order.
 // - It wears whatever carried equipment adds more than what it wears, and buys equipment that
 //   adds more when it stands at a stall with coins to spare.
 //
-// The balance check: a chain step (one mission, from its acceptance to its claim) may take at
-// most kFightsPerStep fights, counting every fight the step needed: the kills it asks for,
-// those for drops, levels and coins, and the fights lost.
+// The balance check: a chain step (one mission from its acceptance to its claim, played at the
+// level that the chains before it brought the bot to) may take at most kSpareFights fights more
+// than the victories its goal asks for. The spare fights are those for drops, levels and coins,
+// for growing strong enough, and the fights lost.
 
 #include <filesystem>
 #include <memory>
@@ -45,16 +47,22 @@ class itemParameters;
 
 namespace brivell::bot {
 
-// The largest goal asks for 50 victories over one kind (mission 46); a step may take half as
-// many again for drops, lost fights and the levels it asks for.
-inline constexpr int kFightsPerStep = 75;
+// Two bars of a new player's energy (ten fights each): more than that beyond what a step asks
+// sends the player grinding or losing for longer than the step's own work takes in the early
+// lands.
+inline constexpr int kSpareFights = 20;
+// A step that took this many fights is going nowhere: the bot gives up on it.
+inline constexpr int kHopelessFights = 300;
 
 struct StepFigures {
     int mission = 0;
     int person = 0;
     int levelAtStart = 0;
+    int asked = 0;  // victories the goal asks for itself
     int fights = 0;
     int deaths = 0;
+
+    int Spare() const { return fights - asked; }
 };
 
 struct Figures {
@@ -68,6 +76,9 @@ struct Figures {
     int missionsDone = 0;
     bool bossDefeated = false;
     std::vector<StepFigures> steps;
+
+    // The step with the most spare fights (the most fights among equals), or null.
+    const StepFigures* WorstStep() const;
 };
 
 enum class Outcome {
@@ -150,6 +161,7 @@ private:
     bool Workable(int mission) const;
     bool TermReachable(int counter) const;
     int UnmetCounter(int mission) const;
+    int VictoriesAsked(int mission) const;
     bool PlayMission(int person);
     bool Talk(int person);
     bool Work(int mission, int counter);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string_view>
 
 #include "Playthrough.h"
 
@@ -22,14 +23,6 @@ std::string Duration(double seconds) {
     return text;
 }
 
-const StepFigures* WorstStep(const Figures& f) {
-    const StepFigures* worst = nullptr;
-    for (const StepFigures& step : f.steps) {
-        if (worst == nullptr || step.fights > worst->fights) worst = &step;
-    }
-    return worst;
-}
-
 void PrintFigures(const Figures& f) {
     std::cout << "simulated play time: " << Duration(f.wallSeconds) << " on the clock, "
               << Duration(f.sceneSeconds) << " of frames\n"
@@ -38,22 +31,41 @@ void PrintFigures(const Figures& f) {
               << "journeys: " << f.journeys << "\n"
               << "fights: " << f.fights << " (" << f.victories << " won)\n"
               << "missions done: " << f.missionsDone << "\n";
-    if (const StepFigures* worst = WorstStep(f)) {
+    if (const StepFigures* worst = f.WorstStep()) {
         std::cout << "worst chain step: mission " << worst->mission << " of person "
-                  << worst->person << ", " << worst->fights << " fights from level "
-                  << worst->levelAtStart << " (limit " << brivell::bot::kFightsPerStep << ")\n";
+                  << worst->person << " from level " << worst->levelAtStart << ", " << worst->fights
+                  << " fights for " << worst->asked
+                  << " victories asked (spare fights allowed: " << brivell::bot::kSpareFights
+                  << ")\n";
+    }
+}
+
+void PrintSteps(const Figures& f) {
+    std::cout << "mission person level asked fights deaths\n";
+    for (const StepFigures& s : f.steps) {
+        std::cout << s.mission << " " << s.person << " " << s.levelAtStart << " " << s.asked << " "
+                  << s.fights << " " << s.deaths << "\n";
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path content = argc > 1 ? argv[1] : BRIVELL_SOURCE_CONTENT;
+    std::filesystem::path content = BRIVELL_SOURCE_CONTENT;
+    bool steps = false;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] == std::string_view("--steps")) {
+            steps = true;
+        } else {
+            content = argv[i];
+        }
+    }
     try {
         brivell::bot::Playthrough bot(content);
         const Result result = bot.Play();
+        if (steps) PrintSteps(result.figures);
         PrintFigures(result.figures);
-        const StepFigures* worst = WorstStep(result.figures);
+        const StepFigures* worst = result.figures.WorstStep();
         switch (result.outcome) {
             case Outcome::BossDefeated:
                 std::cout << "the realm's lord is defeated\n";
@@ -67,9 +79,9 @@ int main(int argc, char** argv) {
                           << ": " << result.why << "\n";
                 return 1;
         }
-        if (worst != nullptr && worst->fights > brivell::bot::kFightsPerStep) {
-            std::cout << "balance: mission " << worst->mission << " took more than "
-                      << brivell::bot::kFightsPerStep << " fights\n";
+        if (worst != nullptr && worst->Spare() > brivell::bot::kSpareFights) {
+            std::cout << "balance: mission " << worst->mission << " took " << worst->Spare()
+                      << " fights more than it asks for\n";
             return 1;
         }
     } catch (const std::exception& e) {

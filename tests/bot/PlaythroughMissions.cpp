@@ -20,8 +20,6 @@
 namespace brivell::bot {
 namespace {
 
-// A step that takes this many times the balance limit is not going anywhere.
-constexpr int kGiveUpFactor = 4;
 // Rounds of work that change no counter and fight nothing.
 constexpr int kIdleRounds = 50;
 constexpr double kSpawnWait = 180;
@@ -43,6 +41,17 @@ std::string OfferPath(int person, int mission) {
 }
 
 }  // namespace
+
+const StepFigures* Figures::WorstStep() const {
+    const StepFigures* worst = nullptr;
+    for (const StepFigures& step : steps) {
+        if (worst == nullptr || step.Spare() > worst->Spare() ||
+            (step.Spare() == worst->Spare() && step.fights > worst->fights)) {
+            worst = &step;
+        }
+    }
+    return worst;
+}
 
 Result Playthrough::Play() {
     Frame();
@@ -163,9 +172,18 @@ int Playthrough::UnmetCounter(int mission) const {
     return -1;
 }
 
+int Playthrough::VictoriesAsked(int mission) const {
+    int asked = 0;
+    for (const GoalTerm& term : GoalOf(mission).Terms()) {
+        if (term.counter == counters::KindsDone || world_.KindCounting(term.counter) != nullptr)
+            asked += term.threshold;
+    }
+    return asked;
+}
+
 bool Playthrough::PlayMission(int person) {
     const int mission = missions_->missionsProgress[person];
-    figures_.steps.push_back({mission, person, player_->Level, 0, 0});
+    figures_.steps.push_back({mission, person, player_->Level, VictoriesAsked(mission), 0, 0});
     step_ = &figures_.steps.back();
     if (!Talk(person) || !Tap(OfferPath(person, mission) + "/Accept")) {
         Fail(mission, -1, "could not accept the offer of person " + std::to_string(person));
@@ -174,9 +192,9 @@ bool Playthrough::PlayMission(int person) {
     Frame();
     for (int idle = 0; !missions_->isMissionDone && !failure_;) {
         const int counter = UnmetCounter(mission);
-        if (step_->fights > kGiveUpFactor * kFightsPerStep) {
+        if (step_->fights > kHopelessFights) {
             Fail(mission, counter,
-                 "more than " + std::to_string(kGiveUpFactor * kFightsPerStep) +
+                 "more than " + std::to_string(kHopelessFights) +
                      " fights and the goal does not hold");
             return false;
         }
@@ -335,14 +353,14 @@ bool Playthrough::FightBoss() {
     const CreatureDef* boss = world_.KindOfBoss();
     const int mission = kChainLimits[kBossPerson];
     if (boss == nullptr) return true;
-    figures_.steps.push_back({mission, kBossPerson, player_->Level, 0, 0});
+    figures_.steps.push_back({mission, kBossPerson, player_->Level, 1, 0, 0});
     step_ = &figures_.steps.back();
     if (CurrentLand() != boss->land && !TakeTheWayToTheBoss()) {
         Fail(mission, -1, "the way to the realm's lord does not open");
         return false;
     }
     while (missions_->missionsProgress[kBossPerson] != kAfterBossMission && !failure_) {
-        if (step_->fights > kGiveUpFactor * kFightsPerStep) {
+        if (step_->fights > kHopelessFights) {
             Fail(mission, -1, "the realm's lord still stands");
             return false;
         }
