@@ -1,6 +1,9 @@
 // The desktop program: the game in a window, or headless for CI.
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -80,6 +83,14 @@ bool PollEvents(SdlInput& input, FrontEnd& frontEnd, Scene& scene) {
     return true;
 }
 
+// Reading the content and building the scene leave much freed memory behind; the C library
+// keeps it unless asked to give it back.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 RendererKind RendererOf(const Options& options) {
     if (options.renderer == "software") return RendererKind::Software;
     if (options.renderer == "accelerated") return RendererKind::Accelerated;
@@ -142,6 +153,7 @@ int Run(const Options& options, StartupTimeline& timeline) {
         if (drew) frontEnd.Present();
         if (drew && frontEnd.framesDrawn() == 1) {
             timeline.Mark("first frame");
+            ReturnFreedMemory();
             if (options.verbose) std::fprintf(stderr, "brivell: %s\n", timeline.Text().c_str());
         }
         // Only one process shows notifications at a time, so none is shown twice.

@@ -4,17 +4,24 @@
 
 namespace brivell {
 
-AudioOut::AudioOut(bool openDevice, bool verbose) {
-    if (!openDevice) return;
+AudioOut::AudioOut(bool openDevice, bool verbose) : mayOpen_(openDevice), verbose_(verbose) {}
+
+AudioOut::~AudioOut() {
+    Close();
+}
+
+// False, and never tried again, when there is no device to be had.
+bool AudioOut::Open() {
+    mayOpen_ = false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        if (verbose) std::fprintf(stderr, "brivell: no sound: %s\n", SDL_GetError());
-        return;
+        if (verbose_) std::fprintf(stderr, "brivell: no sound: %s\n", SDL_GetError());
+        return false;
     }
     // Opening the default device where there is none makes some drivers complain on stderr.
     if (SDL_GetNumAudioDevices(0) == 0) {
-        if (verbose) std::fprintf(stderr, "brivell: no sound: no audio device\n");
+        if (verbose_) std::fprintf(stderr, "brivell: no sound: no audio device\n");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     SDL_AudioSpec wanted{};
     wanted.freq = kSoundRate;
@@ -24,29 +31,37 @@ AudioOut::AudioOut(bool openDevice, bool verbose) {
     wanted.callback = &AudioOut::Fill;
     wanted.userdata = this;
     // The clips are made before the device can ask for them.
-    clips_ = SynthesizeClips(kSoundRate);
+    if (clips_.empty()) clips_ = SynthesizeClips(kSoundRate);
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
-        if (verbose) std::fprintf(stderr, "brivell: no sound: %s\n", SDL_GetError());
+        if (verbose_) std::fprintf(stderr, "brivell: no sound: %s\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
+    mayOpen_ = true;
     SDL_PauseAudioDevice(device_, 0);
+    return true;
 }
 
-AudioOut::~AudioOut() {
+void AudioOut::Close() {
     if (device_ == 0) return;
     SDL_CloseAudioDevice(device_);
+    device_ = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioOut::Play(std::string_view clipName, float volume) {
-    if (device_ == 0) return;
+    if (device_ == 0 && !(mayOpen_ && Open())) return;
     const SoundClip* clip = ClipFor(clips_, clipName);
     if (clip == nullptr) return;
     SDL_LockAudioDevice(device_);
     mixer_.Play(*clip, volume);
     SDL_UnlockAudioDevice(device_);
+    lastPlay_ = SDL_GetTicks64();
+}
+
+void AudioOut::CloseWhenSilent(Uint64 nowMs) {
+    if (device_ != 0 && nowMs - lastPlay_ >= SilenceBeforeClosingMs) Close();
 }
 
 void AudioOut::Fill(void* self, Uint8* stream, int length) {

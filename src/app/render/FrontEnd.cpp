@@ -69,7 +69,7 @@ FrontEnd::FrontEnd(bool headless, const std::filesystem::path& contentDir, bool 
     : verbose_(verbose) {
     // Before SDL starts here: the probe's child opens a display of its own.
     std::unique_ptr<GlProbe> probe;
-    if (!headless && renderer == RendererKind::Auto) probe = std::make_unique<GlProbe>();
+    if (!headless && GlProbe::Needed(renderer)) probe = std::make_unique<GlProbe>();
     if (headless) {
         // Without these SDL would draw the offscreen window through a software OpenGL stack:
         // four times slower and five times the memory of its own software renderer.
@@ -145,6 +145,7 @@ double FrontEnd::RefreshRate() const {
 }
 
 bool FrontEnd::DrawIfChanged(Scene& scene) {
+    audio_->CloseWhenSilent(SDL_GetTicks64());
     // Always asked, so that every shown widget's note stays current.
     const bool changed = scene.TakeVisibleChange();
     if (!changed && !windowChanged_ && !motionsRunning_ &&

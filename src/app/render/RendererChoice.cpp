@@ -63,8 +63,16 @@ GlProbe::GlProbe() {
     pipe_ = ends[0];
 }
 
+// A probe not asked for its answer is not waited for.
 GlProbe::~GlProbe() {
-    Result();
+    if (pipe_ < 0) return;
+    close(pipe_);
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+}
+
+bool GlProbe::Needed(RendererKind kind) {
+    return kind == RendererKind::Auto && !EnvironmentChose();
 }
 
 std::string GlProbe::Result() {
@@ -94,7 +102,7 @@ bool IsEmulatedGl(std::string_view glRenderer) {
 ChosenRenderer MakeRenderer(SDL_Window* window, RendererKind kind, GlProbe* probe) {
     if (kind == RendererKind::Software) return Software(window, "asked for");
     const bool environmentChose = EnvironmentChose();
-    if (kind == RendererKind::Auto && !environmentChose && probe != nullptr) {
+    if (GlProbe::Needed(kind) && probe != nullptr) {
         const std::string gl = probe->Result();
         if (IsEmulatedGl(gl)) return Software(window, "OpenGL here is " + gl + ", emulated");
     }

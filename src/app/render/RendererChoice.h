@@ -25,6 +25,8 @@ public:
     GlProbe& operator=(const GlProbe&) = delete;
     // Waits for the child; empty when it found no OpenGL or did not answer in time.
     std::string Result();
+    // Whether Auto leaves the choice to a probe: not when SDL_RENDER_DRIVER makes it.
+    static bool Needed(RendererKind kind);
 
 private:
     int pid_ = -1;
