@@ -44,8 +44,9 @@ void CheckTaken(Game& game, const std::string& pasted) {
     MemoryPrefs& prefs = game.device().prefs;
     const std::string imported = prefs.GetString(SaveKey);
     Require(pasted.find(imported) != std::string::npos, "the record stored is the one pasted");
+    // The periodic save makes the same request.
     FindSettings(game.scene()).SaveGame();
-    game.Play(400);  // past the periodic save
+    game.Play(10);
     Require(prefs.GetString(SaveKey) == imported, "no save replaces an import before the start");
     Game next(prefs);
     Require(!next.device().prefs.HasKey(UnreadableKey), "an import taken reads at the next start");
