@@ -305,6 +305,14 @@ INSTANTIATE_TEST_SUITE_P(
                     PaceCase{"StillARoutineOverdue", 120, false, -0.5, 1.0 / 120}),
     [](const testing::TestParamInfo<PaceCase>& info) { return info.param.name; });
 
+// SDL's software renderer (the headless one) cannot wait for the display: no limit is then 60.
+TEST(FrameRateLimit, IsKeptAsAskedAndNoneIsTheDisplaysPaceOr60) {
+    FrontEnd frontEnd(true);
+    for (int limit : {15, 30, 60, 120})
+        EXPECT_EQ(frontEnd.FrameRate(limit), limit);
+    EXPECT_EQ(frontEnd.FrameRate(-1), 60);
+}
+
 TEST(RendererChoice, EmulatedOpenGlIsToldByItsRendererString) {
     EXPECT_TRUE(IsEmulatedGl("llvmpipe (LLVM 15.0.6, 256 bits)"));
     EXPECT_TRUE(IsEmulatedGl("softpipe"));

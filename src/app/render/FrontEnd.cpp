@@ -108,6 +108,8 @@ FrontEnd::FrontEnd(bool headless, const std::filesystem::path& contentDir, bool 
     audio_ = std::make_unique<AudioOut>(!headless, verbose);
     // Text input only while an input field has the keyboard: on a phone it shows the keyboard.
     SDL_StopTextInput();
+    // Nothing follows the pointer: its motions would only wake a still screen.
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     worldSprites_.reserve(256);
     uiRoots_.reserve(64);
 }
