@@ -69,13 +69,26 @@ WEB_BUILD ?= build-web
 WEB_TEST_BUILD ?= build-web-test
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: web-test web-core-test
+WEB_PORT ?= 8018
 
-# The core's tests under node.
+.PHONY: web web-serve web-test web-core-test
+
+# build-web/site: the page, the program, the content and the font.
+web:
+	@prefix=$$(scripts/install-web-deps.sh) && $(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD) \
+	  -DBRIVELL_WEB_PREFIX="$$prefix" >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target brivell_site
+
+web-serve: web
+	node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
+
+# The core's tests and the web services' tests under node.
 web-core-test:
 	@prefix=$$(scripts/install-web-deps.sh) && $(WEB_ENV) emcmake cmake -S web \
 	  -B $(WEB_TEST_BUILD) -DBRIVELL_WEB_PREFIX="$$prefix" >/dev/null
-	@$(WEB_ENV) cmake --build $(WEB_TEST_BUILD) -j$(JOBS) --target brivell_core_tests
+	@$(WEB_ENV) cmake --build $(WEB_TEST_BUILD) -j$(JOBS) --target brivell_core_tests \
+	  brivell_web_tests
 	node $(WEB_TEST_BUILD)/brivell_core_tests.js
+	node $(WEB_TEST_BUILD)/brivell_web_tests.js
 
 web-test: web-core-test

@@ -1,0 +1,199 @@
+// The browser program: the game on the page's canvas through the desktop's front end, one step
+// per animation frame of the browser at most, as the desktop loop paces it.
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdio>
+#include <exception>
+#include <initializer_list>
+#include <memory>
+
+#include "PageBridge.h"
+#include "WebNotifications.h"
+#include "WebPrefs.h"
+#include "WebSystem.h"
+#include "app/desktop/DesktopGame.h"
+#include "app/render/FramePacer.h"
+#include "app/render/FrontEnd.h"
+#include "app/render/SdlInput.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "scene/Content.h"
+#include "shell/Lookups.h"
+#include "shell/UiController.h"
+
+namespace brivell {
+namespace {
+
+// Where the page's files put the content and the font (the site's brivell.data).
+constexpr const char* kContentDir = "/content";
+constexpr double kDeliverySeconds = 1.0;
+
+struct WebPlatform {
+    WebPlatform() : prefs(storage), log(verbose) {
+        if (prefs.KeptAside()) system.AddStartupNotice(StartupNotice::SettingsKeptAside);
+    }
+
+    const bool verbose = PageOption("verbose") == "1";
+    SystemClock clock;
+    DeviceRandom random;
+    LocalStorage storage;
+    WebPrefs prefs;
+    PagePopup popup;
+    WebNotifications notifications{clock, popup};
+    StderrLog log;
+    WebSystem system;
+    SdlInput input;
+    Platform platform{clock, random, prefs, notifications, log, system, input};
+};
+
+// A language given in the address (?lang=pl or ?lang=en) is chosen, as the desktop's --lang.
+void ApplyLanguageOption(Prefs& prefs) {
+    const std::string lang = PageOption("lang");
+    if (lang != "pl" && lang != "en") return;
+    prefs.SetInt("language", lang == "en" ? 1 : 0);
+    prefs.SetInt("languageChoosen", 1);
+}
+
+class WebRun {
+public:
+    WebRun()
+        : game_(services_.platform, services_.system, LoadedContent(services_.prefs)),
+          frontEnd_(false, kContentDir, services_.verbose, RendererKind::Accelerated) {
+        lastStep_ = SteadySeconds();
+    }
+
+    void Step();
+    // The page is going away or out of sight: what is worth keeping is stored now.
+    void Save() { RequestSave(game_.scene()); }
+
+private:
+    // The language option is stored before the scene reads the settings.
+    static Content LoadedContent(Prefs& prefs) {
+        ApplyLanguageOption(prefs);
+        return LoadContent(kContentDir);
+    }
+    bool PollEvents();
+    void Present();
+    void WatchNotificationsNotice();
+    void PaceFrames();
+
+    WebPlatform services_;
+    DesktopGame game_;
+    FrontEnd frontEnd_;
+    FramePacer pacer_;
+    double lastStep_ = 0;
+    double nextDelivery_ = 0;
+    int frameRateLimit_ = -1;
+    bool noticeShown_ = false;
+};
+
+bool WebRun::PollEvents() {
+    services_.input.BeginFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) return false;
+        services_.input.Handle(event);
+        frontEnd_.Handle(event, game_.scene());
+    }
+    return true;
+}
+
+void WebRun::Step() {
+    const double began = SteadySeconds();
+    const bool input = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (!input && began < pacer_.NextStepAt()) return;
+    Scene* scene = &game_.scene();
+    // After a still spell its time passes before the input that ended it, as on the desktop.
+    if (pacer_.still() && input) {
+        scene->RunFrame(static_cast<float>(began - lastStep_));
+        lastStep_ = began;
+    }
+    if (!PollEvents() || services_.system.quitRequested()) {
+        StopPage();
+        return;
+    }
+    scene->RunFrame(static_cast<float>(began - lastStep_));
+    lastStep_ = began;
+    if (game_.RebuildIfAsked()) frontEnd_.ForgetScene();
+    scene = &game_.scene();
+    const bool drew = frontEnd_.DrawIfChanged(*scene);
+    if (drew) {
+        frontEnd_.Present();
+        ReportFrame(frontEnd_.framesDrawn(), (SteadySeconds() - began) * 1000);
+    }
+    WatchNotificationsNotice();
+    if (began >= nextDelivery_) {
+        services_.notifications.DeliverDue();
+        nextDelivery_ = began + kDeliverySeconds;
+    }
+    PaceFrames();
+    pacer_.Stepped(began, drew || frontEnd_.Animating(), scene->NextRoutineDue() - scene->time);
+}
+
+// The browser asks for notifications only after a tap: the one that closes the notice.
+void WebRun::WatchNotificationsNotice() {
+    const bool shown = FindUi(game_.scene()).NotificationsPanel->activeSelf();
+    if (noticeShown_ && !shown) PagePopup::AskPermission();
+    noticeShown_ = shown;
+}
+
+// SDL turns a change of vsync into a change of the browser's loop timing; the loop keeps to
+// every animation frame, and the pacer to the frame-rate limit.
+void WebRun::PaceFrames() {
+    const int limit = services_.system.frameRateLimit();
+    pacer_.SetFrameRate(frontEnd_.FrameRate(limit));
+    if (limit == frameRateLimit_) return;
+    frameRateLimit_ = limit;
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+}
+
+// The back key on the page and the browser's Back come as the keyboard's back key.
+void PushBackKey() {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = SDLK_AC_BACK;
+        event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+        SDL_PushEvent(&event);
+    }
+}
+
+std::unique_ptr<WebRun> run;
+
+void StepRun() {
+    try {
+        run->Step();
+    } catch (const std::exception& e) {
+        emscripten_cancel_main_loop();
+        ReportError(e.what());
+    }
+}
+
+}  // namespace
+}  // namespace brivell
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void brivell_back() {
+    if (brivell::run) brivell::PushBackKey();
+}
+
+EMSCRIPTEN_KEEPALIVE void brivell_save() {
+    if (brivell::run) brivell::run->Save();
+}
+}
+
+int main() {
+    try {
+        brivell::run = std::make_unique<brivell::WebRun>();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brivell: %s\n", e.what());
+        brivell::ReportError(e.what());
+        return 1;
+    }
+    emscripten_set_main_loop(brivell::StepRun, 0, false);
+    return 0;
+}
