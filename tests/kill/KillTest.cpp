@@ -275,6 +275,9 @@ struct Totals {
     int recordsLost = 0;
     int storesBroken = 0;      // moved aside, or failing the integrity check
     int wronglyKeptAside = 0;  // a whole record kept aside as unreadable
+    // Of the writes under way at a kill: how many the next start found, and how many not.
+    int underWayFound = 0;
+    int underWayNotFound = 0;
 
     bool Clean() const { return recordsLost == 0 && storesBroken == 0 && wronglyKeptAside == 0; }
 };
@@ -356,6 +359,7 @@ private:
                  life.start + "\"");
         }
         CheckStart(before, life);
+        underWayAtKill_ = killed ? life.inFlight : std::string();
         totals_.savesCompleted += life.completed;
         if (killed) {
             ++totals_.kills;
@@ -421,6 +425,9 @@ private:
         totals_.recordsLost += lost;
         totals_.storesBroken += broken;
         totals_.wronglyKeptAside += keptAside;
+        if (!lost && !underWayAtKill_.empty()) {
+            ++(fingerprint == underWayAtKill_ ? totals_.underWayFound : totals_.underWayNotFound);
+        }
         if (!lost && !broken && !keptAside && !verbose_) return;
         std::fprintf(stderr, "start after %d kills: \"%s\" \"%s\"; expected one of", totals_.kills,
                      life.start.c_str(), life.unreadable.c_str());
@@ -440,6 +447,7 @@ private:
     bool verbose_;
     Content content_;
     Totals totals_;
+    std::string underWayAtKill_;  // the write under way when the last game was killed
 };
 
 struct Options {
@@ -499,9 +507,12 @@ int main(int argc, char** argv) {
     const Totals totals = harness.Run(options.kills);
     std::printf(
         "kills: %d (%d while a write was under way), quits: %d, saves completed: %ld, "
-        "records lost: %d, stores broken: %d, whole records kept aside: %d\n",
+        "records lost: %d, stores broken: %d, whole records kept aside: %d\n"
+        "writes under way at a kill: %d the next start found %d of them whole and the record "
+        "before the other %d\n",
         totals.kills, totals.killsDuringWrite, totals.quits, totals.savesCompleted,
-        totals.recordsLost, totals.storesBroken, totals.wronglyKeptAside);
+        totals.recordsLost, totals.storesBroken, totals.wronglyKeptAside, totals.underWayFound,
+        totals.underWayNotFound);
     if (!totals.Clean()) {
         std::fprintf(stderr, "the last store is kept in %s\n", dir.c_str());
         return 1;
