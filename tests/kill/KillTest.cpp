@@ -508,8 +508,8 @@ int main(int argc, char** argv) {
     std::printf(
         "kills: %d (%d while a write was under way), quits: %d, saves completed: %ld, "
         "records lost: %d, stores broken: %d, whole records kept aside: %d\n"
-        "writes under way at a kill: %d the next start found %d of them whole and the record "
-        "before the other %d\n",
+        "of the writes under way at a kill, the next start found %d whole and the record before "
+        "the other %d\n",
         totals.kills, totals.killsDuringWrite, totals.quits, totals.savesCompleted,
         totals.recordsLost, totals.storesBroken, totals.wronglyKeptAside, totals.underWayFound,
         totals.underWayNotFound);
