@@ -149,7 +149,8 @@ void SqlitePrefs::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-SqlitePrefs::SqlitePrefs(std::filesystem::path file) : file_(std::move(file)) {
+SqlitePrefs::SqlitePrefs(std::filesystem::path file, std::string vfs)
+    : file_(std::move(file)), vfs_(std::move(vfs)) {
     std::error_code ignored;
     if (std::filesystem::is_directory(file_, ignored)) {
         throw std::runtime_error("Cannot use " + Quoted(file_) +
@@ -259,8 +260,8 @@ void SqlitePrefs::Open(int flags, bool immutable) {
     CloseDatabaseAndStatements();
     const std::string name = immutable ? FileUri(file_) + "?immutable=1" : file_.string();
     sqlite3* db = nullptr;
-    const int result =
-        sqlite3_open_v2(name.c_str(), &db, flags | (immutable ? SQLITE_OPEN_URI : 0), nullptr);
+    const int result = sqlite3_open_v2(name.c_str(), &db, flags | (immutable ? SQLITE_OPEN_URI : 0),
+                                       vfs_.empty() ? nullptr : vfs_.c_str());
     db_.reset(db);
     if (result != SQLITE_OK) throw StorageRefused(sqlite3_errmsg(db));
     sqlite3_busy_timeout(db, BusyTimeoutMs);

@@ -39,8 +39,10 @@ public:
     // Creates the folder and the file when missing. A file that is not a store this build can
     // read whole is moved aside, never deleted, and the store starts empty. Throws
     // std::runtime_error naming the path only when the path cannot be a store at all (a file
-    // where the folder should be, a folder where the file should be).
-    explicit SqlitePrefs(std::filesystem::path file);
+    // where the folder should be, a folder where the file should be). `vfs` names the SQLite file
+    // system layer to reach the file through (tests register one that fails on demand); empty
+    // for the system's own.
+    explicit SqlitePrefs(std::filesystem::path file, std::string vfs = {});
 
     int GetInt(std::string_view key, int fallback = 0) const override;
     void SetInt(std::string_view key, int value) override;
@@ -108,6 +110,7 @@ private:
     [[noreturn]] void FailRead(int code);
 
     std::filesystem::path file_;
+    std::string vfs_;
     std::filesystem::path movedAsideTo_;
     std::unique_ptr<sqlite3, CloseDatabase> db_;
     Access access_ = Access::NotCreated;
