@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
+#include "shell/FadingNotices.h"
 #include "shell/GameIds.h"
 #include "shell/Lookups.h"
 #include "timers/TimeCountingSystem.h"
@@ -285,9 +286,11 @@ void Fight::Escape() {
         LeaveFight();
         ReturnPlayer();
         FightUi->SetActive(false);
+        FindNotices(scene()).Tell(FadingNotices::Escaped);
         RequestSave(scene());
     } else {
         WriteEntry(Text(texts::EscapeFailed));
+        FindNotices(scene()).Tell(FadingNotices::EscapeFailed);
         StartRoutine(waitForAttack(EnemyTurnNext));
     }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Values.h"
+#include "shell/FadingNotices.h"
 #include "shell/GameIds.h"
 
 namespace brivell {
@@ -69,6 +70,8 @@ public:
     void TrashItem();
     void ShowDetails(int place);
     void UseItem();
+    // The item of the place whose details were shown last, or null when that place is free.
+    const itemParameters* ShownItem();
 
 private:
     // An equipment place shows its outline faintly while empty and fully while worn.
@@ -85,6 +88,7 @@ private:
     void PutOn(std::string& entry, const itemParameters& item, PlayerStats& player);
     void TakeOff(std::string& entry, const itemParameters& item, PlayerStats& player);
     void GiveStatistics(const itemParameters& item, PlayerStats& player);
+    void TellUsed(FadingNotices::Kind kind, const itemParameters& item);
     void TakeBackStatistics(const itemParameters& item, PlayerStats& player);
 };
 

@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
+#include "shell/FadingNotices.h"
 #include "shell/Lookups.h"
 #include "timers/TimeCountingSystem.h"
 
@@ -37,7 +38,9 @@ void EqSystem::ShowDetails(int place) {
     positionDetail = entry.placeText;
 }
 
+// The details then show the item where it went (put on, taken off) or close once it is used up.
 void EqSystem::UseItem() {
+    std::optional<int> shownAfter = InventoryEntry{positionDetail, {}}.Place();
     if (std::string* selected = EntryAt(positionDetail)) {
         // A copy: taking an item off rewrites the entries while the catalogue is still scanned.
         const std::string text = *selected;
@@ -54,17 +57,47 @@ void EqSystem::UseItem() {
             if (item.Id == items::Keepsake) break;
             if (!item.isEquickable) {
                 Consume(*selected, item, player);
+                TellUsed(FadingNotices::ItemUsed, item);
+                shownAfter.reset();
                 break;
             }
             if (entry.IsWorn()) {
+                // Where it goes; none while the bag is full, and then it stays worn.
+                const int bagPlace = LowestFreeBagPlace();
                 TakeOff(*selected, item, player);
+                if (bagPlace < 0) continue;
+                TellUsed(FadingNotices::ItemTakenOff, item);
+                shownAfter = bagPlace;
             } else {
                 PutOn(*selected, item, player);
+                if (*selected == text) continue;
+                TellUsed(FadingNotices::ItemPutOn, item);
+                shownAfter = item.eqPlace;
             }
         }
     }
     UpdateItems();
+    if (shownAfter) {
+        ShowDetails(*shownAfter);
+    } else {
+        details->SetActive(false);
+    }
     RequestSave(scene());
+}
+
+const itemParameters* EqSystem::ShownItem() {
+    const std::string* selected = EntryAt(positionDetail);
+    if (selected == nullptr) return nullptr;
+    const InventoryEntry entry = InventoryEntry::Split(*selected);
+    for (const SceneObject* prototype : items) {
+        const auto& item = *prototype->Get<itemParameters>();
+        if (HasIdText(item, entry.idText)) return &item;
+    }
+    return nullptr;
+}
+
+void EqSystem::TellUsed(FadingNotices::Kind kind, const itemParameters& item) {
+    FindNotices(scene()).Tell(kind, item.Name[FindSettings(scene()).languageId]);
 }
 
 void EqSystem::ShowItemDetails(const itemParameters& item, const SceneObject& prototype) {

@@ -1,6 +1,7 @@
 #include "scene/InventoryBuilder.h"
 
 #include "items/EqSystem.h"
+#include "items/ThrowAwayQuestion.h"
 #include "missions/MissionSystem.h"
 #include "persistence/SettingsSystem.h"
 #include "platform/PanelSwitch.h"
@@ -62,6 +63,21 @@ void BuildPlaces(BuildContext& c, SceneObject& panel, EqSystem& eq) {
     }
 }
 
+ThrowAwayQuestion& BuildThrowAwayQuestion(BuildContext& c, EqSystem& eq) {
+    SceneObject& panel = c.PopUp("ThrowAwayQuestion", {60, 460, 600, 320});
+    auto& question = panel.Add<ThrowAwayQuestion>();
+    question.inventory = &eq;
+    const LocalText& wording = c.UiText("throw_question");
+    question.question = {wording.pl, wording.en};
+    question.label =
+        &c.ui.Label(&panel, "Text", {30, 30, 540, 150}, "", 30, TextLabel::Align::Center);
+    c.CaptionButton(&panel, "Yes", {30, 196, 260, 104}, "yes")
+        .onClick.Bind(question, &ThrowAwayQuestion::ThrowAway);
+    c.CaptionButton(&panel, "No", {310, 196, 260, 104}, "no")
+        .onClick.Bind(*panel.Get<PanelSwitch>(), &PanelSwitch::Hide);
+    return question;
+}
+
 void BuildDetailsPanel(BuildContext& c, SceneObject& panel, EqSystem& eq) {
     UiKit& ui = c.ui;
     SceneObject& details =
@@ -84,7 +100,7 @@ void BuildDetailsPanel(BuildContext& c, SceneObject& panel, EqSystem& eq) {
     move.onClick.Bind(eq, &EqSystem::MoveItem, 0);
     eq.MoveButton = &move;
     Button& trash = c.CaptionButton(&details, "Trash", {428, 436, 190, 100}, "throw_away");
-    trash.onClick.Bind(eq, &EqSystem::TrashItem);
+    trash.onClick.Bind(BuildThrowAwayQuestion(c, eq), &ThrowAwayQuestion::Ask);
     eq.ButtonsToLimit = {&use.object(), &trash.object()};
 }
 

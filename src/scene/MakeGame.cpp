@@ -5,6 +5,7 @@
 #include "scene/InventoryBuilder.h"
 #include "scene/MapBuilder.h"
 #include "scene/MissionsBuilder.h"
+#include "scene/NoticesBuilder.h"
 #include "scene/PlayerBuilder.h"
 #include "scene/SettingsBuilder.h"
 #include "scene/ShellBuilder.h"
@@ -38,8 +39,9 @@ void BuildGame(BuildContext& c) {
     BuildTimedScreens(c);
     BuildNotices(c);
     BuildMissionPanels(c);
-    BuildSettings(c);
     BuildStorageNotices(c);
+    BuildSettings(c);
+    BuildFadingNotices(c);
     WireTexts(c);
     ApplyStoredLanguage(c);
 }

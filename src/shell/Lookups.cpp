@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "player/PlayerStats.h"
+#include "shell/FadingNotices.h"
 #include "shell/GameIds.h"
 #include "shell/MapSizeSystem.h"
 #include "shell/UiController.h"
@@ -37,6 +38,10 @@ TranslationSystem& FindTexts(const Scene& scene) {
 
 UiController& FindUi(const Scene& scene) {
     return *FindController(scene).Get<UiController>();
+}
+
+FadingNotices& FindNotices(const Scene& scene) {
+    return *FindController(scene).Get<FadingNotices>();
 }
 
 SceneObject& FindPlayerObject(const Scene& scene) {

@@ -6,6 +6,7 @@
 namespace brivell {
 
 class EqSystem;
+class FadingNotices;
 class Fight;
 class MapSizeSystem;
 class MissionSystem;
@@ -25,6 +26,8 @@ TimeCountingSystem& FindTimers(const Scene& scene);
 MissionSystem& FindMissions(const Scene& scene);
 TranslationSystem& FindTexts(const Scene& scene);
 UiController& FindUi(const Scene& scene);
+// The notices that tell what an action did, on the controller too.
+FadingNotices& FindNotices(const Scene& scene);
 // The statistics on the player object (tags::Player); its object's position is the player's place.
 PlayerStats& FindPlayer(const Scene& scene);
 SceneObject& FindPlayerObject(const Scene& scene);

@@ -11,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
+#include "shell/FadingNotices.h"
 #include "shell/GameIds.h"
 #include "shell/Lookups.h"
 #include "shell/MapSizeSystem.h"
@@ -211,6 +212,8 @@ void TimeCountingSystem::SettleJourney(DateTime now) {
         inTravel->SetActive(false);
         isDone = true;
         MarkKnown(CurrentWorld);
+        // A new game has never journeyed: its end was never set.
+        if (DK_podroz.ticks != 0) FindNotices(scene()).TellArrival(CurrentWorld);
     }
     if (now < DK_podroz) inTravel->SetActive(true);
 }

@@ -6,9 +6,11 @@
 #include "missions/MissionSystem.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
+#include "platform/NumberText.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
+#include "shell/FadingNotices.h"
 #include "shell/GameIds.h"
 #include "shell/Lookups.h"
 #include "timers/TimeCountingSystem.h"
@@ -113,6 +115,7 @@ void OnTriggerAction::StartFightHere() {
     PlayerStats& player = FindPlayer(scene());
     if (player.Energy < FightEnergyCost) {
         StartRoutine(energyFlash());
+        TellEnergyShort();
         return;
     }
     player.Energy -= FightEnergyCost;
@@ -125,6 +128,18 @@ void OnTriggerAction::StartFightHere() {
     fight.StartFight();
     started = true;
     ActionButton().onClick.RemoveAllListeners();
+}
+
+// With a rest running the player learns when his energy is back, as the HUD's rest counter
+// shows it; without one (a rest ends once energy is full) how much a fight costs.
+void OnTriggerAction::TellEnergyShort() {
+    const TimeCountingSystem& timers = FindTimers(scene());
+    FadingNotices& notices = FindNotices(scene());
+    if (timers.EnergyRestGOInfo->activeSelf()) {
+        notices.Tell(FadingNotices::NoEnergyUntil, timers.EnergyRestText->text);
+    } else {
+        notices.Tell(FadingNotices::NoEnergy, NumberText(FightEnergyCost));
+    }
 }
 
 void OnTriggerAction::CopyStatistics(const PlayerStats& player, Fight& fight) {
@@ -169,6 +184,7 @@ void OnTriggerAction::OpenShop() {
 void OnTriggerAction::DoOtherAction() {
     if (!started) {
         ++FindMissions(scene()).progress[whitchProgress];
+        FindNotices(scene()).TellDeedDone(whitchProgress);
         if (isToDestroy) scene().Destroy(object());
         started = true;
     }

@@ -56,6 +56,7 @@ public:
 
 private:
     void StartFightHere();
+    void TellEnergyShort();
     void CopyStatistics(const PlayerStats& player, Fight& fight);
     void PrepareJourney();
     void OpenShop();

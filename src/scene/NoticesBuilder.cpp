@@ -1,0 +1,43 @@
+#include "scene/NoticesBuilder.h"
+
+#include "shell/FadingNotices.h"
+
+namespace brivell {
+namespace {
+
+const char* const kWordingKeys[FadingNotices::KindCount] = {
+    "notice_deed_done",        "notice_escaped",   "notice_escape_failed", "notice_no_energy",
+    "notice_no_energy_until",  "notice_item_used", "notice_item_put_on",   "notice_item_taken_off",
+    "notice_item_thrown_away", "notice_arrived"};
+
+FadingNotices::Wording WordingOf(const LocalText& text) {
+    return {text.pl, text.en};
+}
+
+}  // namespace
+
+void BuildFadingNotices(BuildContext& c) {
+    auto& notices = c.controller->Add<FadingNotices>();
+    for (int kind = 0; kind < FadingNotices::KindCount; ++kind)
+        notices.wordings[kind] = WordingOf(c.UiText(kWordingKeys[kind]));
+    for (const LandDef& land : c.content.lands) {
+        notices.landNames.push_back(WordingOf(land.name));
+        for (const DeedDef& deed : land.deeds)
+            notices.deedNames[deed.counter] = WordingOf(deed.name);
+    }
+    for (const MissionPlaceDef& place : c.content.missionPlaces) {
+        if (place.spawner.kind.empty())
+            notices.deedNames[place.deed.counter] = WordingOf(place.deed.name);
+    }
+    // Above the player's head in the land, over the history in a fight; taps go through.
+    notices.backColor = palette::Panel;
+    notices.textColor = palette::Text;
+    notices.back = &c.ui.Fill(c.canvas, "FadingNotices", {40, 430, 640, 90}, notices.backColor);
+    notices.back->takesTaps = false;
+    notices.panel = &notices.back->object();
+    notices.panel->SetActive(false);
+    notices.label =
+        &c.ui.Label(notices.panel, "Text", {16, 4, 608, 82}, "", 28, TextLabel::Align::Center);
+}
+
+}  // namespace brivell

@@ -1,0 +1,59 @@
+#include "shell/FadingNotices.h"
+
+#include <algorithm>
+
+#include "persistence/SettingsSystem.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+#include "shell/Lookups.h"
+
+namespace brivell {
+namespace {
+
+// Notices told this close together answer one action: they are shown together.
+constexpr double kSameMoment = 0.25;
+
+}  // namespace
+
+void FadingNotices::Tell(Kind kind, std::string_view detail) {
+    std::string text = wordings[kind][Language()];
+    if (const size_t at = text.find("{}"); at != std::string::npos) text.replace(at, 2, detail);
+    const bool joins = panel->activeSelf() && scene().time - toldAt_ < kSameMoment;
+    label->text = joins ? label->text + '\n' + text : text;
+    toldAt_ = scene().time;
+    Fade(1);
+    panel->SetActive(true);
+}
+
+void FadingNotices::TellDeedDone(int counter) {
+    const auto name = deedNames.find(counter);
+    Tell(DeedDone, name != deedNames.end() ? name->second[Language()] : std::string());
+}
+
+void FadingNotices::TellArrival(int land) {
+    Tell(Arrived, landNames[land][Language()]);
+}
+
+void FadingNotices::OnFrame() {
+    if (!panel->activeSelf()) return;
+    const double left = toldAt_ + ShownSeconds - scene().time;
+    if (left <= 0) {
+        panel->SetActive(false);
+        return;
+    }
+    Fade(static_cast<float>(std::min(1.0, left / FadeSeconds)));
+}
+
+int FadingNotices::Language() {
+    if (settings_ == nullptr) settings_ = &FindSettings(scene());
+    return settings_->languageId == 1 ? 1 : 0;
+}
+
+void FadingNotices::Fade(float share) {
+    back->color = backColor;
+    back->color.a *= share;
+    label->color = textColor;
+    label->color.a *= share;
+}
+
+}  // namespace brivell

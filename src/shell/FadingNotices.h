@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Values.h"
+
+namespace brivell {
+
+class Image;
+class SceneObject;
+class SettingsSystem;
+class TextLabel;
+
+// Short notices over the land that tell, in the player's language, what an action did and fade
+// by themselves: a deed done, an escape, a fight that energy is short for, an item used, put on,
+// taken off or thrown away, an arrival. On the controller object; its panel lies over the
+// playfield and lets taps through. A notice told in the same moment as the one shown joins it on
+// a line of its own; a later one takes its place.
+class FadingNotices : public ComponentOf<FadingNotices> {
+public:
+    enum Kind {
+        DeedDone,
+        Escaped,
+        EscapeFailed,
+        NoEnergy,
+        NoEnergyUntil,  // the detail is the time until the rest ends
+        ItemUsed,
+        ItemPutOn,
+        ItemTakenOff,
+        ItemThrownAway,
+        Arrived,
+        KindCount
+    };
+    using Wording = std::array<std::string, 2>;  // Polish, English; "{}" stands for the detail
+
+    static constexpr double ShownSeconds = 3;  // fading over the last FadeSeconds of them
+    static constexpr double FadeSeconds = 0.6;
+
+    std::array<Wording, KindCount> wordings;
+    std::vector<Wording> landNames;    // by land number
+    std::map<int, Wording> deedNames;  // by the counter a deed raises
+    SceneObject* panel = nullptr;      // hidden while nothing is told
+    Image* back = nullptr;
+    TextLabel* label = nullptr;
+    Color backColor;
+    Color textColor;
+
+    void Tell(Kind kind, std::string_view detail = {});
+    void TellDeedDone(int counter);
+    void TellArrival(int land);
+    void OnFrame() override;
+
+private:
+    int Language();
+    void Fade(float share);
+
+    const SettingsSystem* settings_ = nullptr;
+    double toldAt_ = 0;
+};
+
+}  // namespace brivell
