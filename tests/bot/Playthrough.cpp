@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "combat/Fight.h"
 #include "items/EqSystem.h"
@@ -176,15 +177,22 @@ SceneObject* Playthrough::NearestOf(const std::string& tag, int land) const {
     return nearest;
 }
 
+// The health a fight against the kind takes, on average: the creature's middle statistics, the
+// blows that the player's average blow needs, one creature blow for each.
 float Playthrough::ExpectedLoss(const CreatureDef& kind) const {
     const enymieStats& e = kind.stats;
     const PlayerStats& p = *player_;
-    const float blow = std::max(0.0f, p.MD - e.MagicBarierMax) + std::max(0.0f, p.AD - e.ArmorMax);
-    const float dealt = blow * (1 - e.DodgeChanceMax / 100) * (1 + p.critChance / 100);
+    auto middle = [](float low, float high) { return (low + high) / 2; };
+    const float blow = std::max(0.0f, p.MD - middle(e.MagicBarierMin, e.MagicBarierMax)) +
+                       std::max(0.0f, p.AD - middle(e.ArmorMin, e.ArmorMax));
+    const float dealt =
+        blow * (1 - middle(e.DodgeChanceMin, e.DodgeChanceMax) / 100) * (1 + p.critChance / 100);
     if (dealt <= 0) return INFINITY;
-    const float blows = std::ceil(e.HpMax / dealt);
-    const float taken = std::max(0.0f, e.MdMax - p.bariera) + std::max(0.0f, e.AdMax - p.Armor);
-    return blows * taken * (1 - p.Dodge / 100) * (1 + e.maxCritChance / 100);
+    const float blows = std::ceil(middle(e.HpMin, e.HpMax) / dealt);
+    const float taken = std::max(0.0f, middle(e.MdMin, e.MdMax) - p.bariera) +
+                        std::max(0.0f, middle(e.AdMin, e.AdMax) - p.Armor);
+    return blows * taken * (1 - p.Dodge / 100) *
+           (1 + middle(e.minCritChance, e.maxCritChance) / 100);
 }
 
 // With a quarter to spare for unlucky rolls, at full health.
@@ -209,14 +217,17 @@ const CreatureDef* Playthrough::BestToGrowOn() const {
     return best;
 }
 
-bool Playthrough::GrowUntilBeats(const CreatureDef& kind) {
-    while (!CanBeat(kind)) {
+// Grows on the creature that pays best until the kind can be beaten, while the step's spare
+// fights last; then it takes its chance, as a player who has had enough of growing does.
+bool Playthrough::GrowAndBeat(const CreatureDef& kind) {
+    while (!CanBeat(kind) && !failure_ && (step_ == nullptr || step_->grown < kSpareFights)) {
         const CreatureDef* grow = BestToGrowOn();
-        if (grow == nullptr || failure_) return false;
+        if (grow == nullptr) break;
+        if (step_ != nullptr) ++step_->grown;
         Beat(grow->tag, grow->land);
-        if (failure_) return false;
     }
-    return true;
+    if (!failure_) Beat(kind.tag, kind.land);
+    return !failure_;
 }
 
 bool Playthrough::Beat(const std::string& tag, int land) {
@@ -238,17 +249,25 @@ bool Playthrough::Beat(const std::string& tag, int land) {
         Fail(mission, kind->stats.progressId, "the fight against " + tag + " does not start");
         return false;
     }
-    return FightHere();
+    return FightHere(*kind);
 }
 
-bool Playthrough::FightHere() {
+bool Playthrough::FightHere(const CreatureDef& kind) {
     ++figures_.fights;
     if (step_ != nullptr) ++step_->fights;
+    if (trace_ != nullptr) {
+        *trace_ << "mission " << (step_ != nullptr ? step_->mission : 0) << " " << kind.tag
+                << ": level " << player_->Level << ", health " << player_->HP << "/"
+                << player_->maxHP << ", attack " << player_->AD << ", armour " << player_->Armor
+                << ", expected loss " << ExpectedLoss(kind) << ", coins " << player_->coins
+                << " -> ";
+    }
     for (double t = 0; t < kLongestFight && fight_->isInFight; t += kFrame) {
         PressAction(*game_);
         Frame();
     }
     if (fight_->isInFight) return false;
+    if (trace_ != nullptr) *trace_ << (timers_->isAlive ? "won" : "lost") << "\n";
     if (!timers_->isAlive) {
         WaitForResurrection();
         return false;

@@ -26,6 +26,7 @@
 // for growing strong enough, and the fights lost.
 
 #include <filesystem>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,7 @@ struct StepFigures {
     int levelAtStart = 0;
     int asked = 0;  // victories the goal asks for itself
     int fights = 0;
+    int grown = 0;  // fights to grow strong enough for a creature the goal asks for
     int deaths = 0;
 
     int Spare() const { return fights - asked; }
@@ -93,6 +95,7 @@ struct Result {
     int mission = 0;   // where it ended: the mission being played, 0 for none
     int counter = -1;  // and the counter it could not raise, -1 for none
     std::string why;
+    std::vector<std::string> chainEnds;  // at the end of the world: where each chain stops
 };
 
 class Playthrough {
@@ -101,6 +104,8 @@ public:
     ~Playthrough();
 
     Result Play();
+    // Writes a line for every fight: the step, the creature, the bot's state and the outcome.
+    void TraceFightsTo(std::ostream& out) { trace_ = &out; }
 
 private:
     // One frame, as the desktop runs them; the wall clock runs with it.
@@ -124,12 +129,12 @@ private:
 
     // Fights.
     bool Beat(const std::string& tag, int land);
-    bool FightHere();
+    bool FightHere(const CreatureDef& kind);
     void WaitForResurrection();
     bool CanBeat(const CreatureDef& kind) const;
     float ExpectedLoss(const CreatureDef& kind) const;
     const CreatureDef* BestToGrowOn() const;
-    bool GrowUntilBeats(const CreatureDef& kind);
+    bool GrowAndBeat(const CreatureDef& kind);
     SceneObject* NearestOf(const std::string& tag, int land) const;
 
     // Care between fights.
@@ -145,6 +150,8 @@ private:
     bool RestoreEnergy();
     void DrinkFor(float health);
     bool UseBagItem(int place);
+    bool ThrowAway(int place);
+    bool IsJunk(const itemParameters& item, int pass) const;
     void SpendPoints();
     void WearBest();
     void TidyBag();
@@ -154,6 +161,7 @@ private:
     void ShopForCare(int land, int shop);
     bool BuyWare(int land, int shop, int slot);
     const itemParameters& WareItem(const WareAt& ware) const;
+    const WareAt* BestPotion(const std::vector<WareAt>& wares, int shop) const;
     void StepAside();
 
     // Missions.
@@ -167,8 +175,8 @@ private:
     bool Work(int mission, int counter);
     SceneObject* NearestDeed(int counter) const;
     bool DoDeed(int mission, int counter);
-    bool BeatForDrop(int mission, int counter);
-    bool BeatEveryKind(int mission);
+    bool BeatForDrop(int counter);
+    bool BeatEveryKind();
     bool GrowLevel(int mission, int counter);
     bool FightBoss();
     bool TakeTheWayToTheBoss();
@@ -190,6 +198,7 @@ private:
     Figures figures_;
     StepFigures* step_ = nullptr;  // the step being played
     std::optional<Result> failure_;
+    std::ostream* trace_ = nullptr;
 };
 
 }  // namespace brivell::bot

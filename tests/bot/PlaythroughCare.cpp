@@ -14,7 +14,9 @@ namespace {
 constexpr float kFightEnergy = 5;
 // Expected losses are averages: a quarter more for unlucky rolls.
 constexpr float kHealthMargin = 1.25f;
-constexpr int kPotionsKept = 8;
+constexpr int kPotionsKept = 6;
+constexpr int kPotionsLow = 2;  // fewer, and the bot goes to the land's stall first
+constexpr int kFindsKept = 5;   // of each item that a mission counts
 constexpr int kFreePlacesKept = 4;
 // Attack first: a faster kill takes fewer blows. Then the rest, in this order.
 constexpr std::array kSkillOrder{0, 9, 6, 2, 3, 4, 5, 8, 7, 1};
@@ -77,14 +79,9 @@ int Playthrough::CountHeld(bool (*fits)(const itemParameters&)) const {
 void Playthrough::ReadyFor(const CreatureDef& kind) {
     CloseNotices();
     RestoreEnergy();
-    const float need = std::min(ExpectedLoss(kind) * kHealthMargin + 1, player_->maxHP);
-    DrinkFor(need);
-    if (player_->HP >= need || CountHeld(IsPotion) > 0) return;
-    // No potion left: the land's stall sells them, when the coins reach.
-    if (!world_.WaresOfLand(CurrentLand()).empty()) {
+    if (CountHeld(IsPotion) < kPotionsLow && !world_.WaresOfLand(CurrentLand()).empty())
         ShopForCare(CurrentLand(), 0);
-        DrinkFor(need);
-    }
+    DrinkFor(std::min(ExpectedLoss(kind) * kHealthMargin + 1, player_->maxHP));
 }
 
 bool Playthrough::RestoreEnergy() {
@@ -93,8 +90,7 @@ bool Playthrough::RestoreEnergy() {
         const auto drink = std::find_if(held.begin(), held.end(), [](const Held& h) {
             return h.place >= kWornPlaces && IsEnergy(*h.item);
         });
-        if (drink == held.end()) break;
-        if (!UseBagItem(drink->place)) break;
+        if (drink == held.end() || !UseBagItem(drink->place)) break;
     }
     if (player_->Energy < kFightEnergy && !timers_->isEnergyRestDone) {
         WaitUntil(timers_->DK_energyRest);
@@ -116,9 +112,21 @@ void Playthrough::DrinkFor(float health) {
     CloseMainPanel("panel_bag");
 }
 
+// True when the bag changed: the item drunk, put on or taken off.
 bool Playthrough::UseBagItem(int place) {
+    const std::vector<std::string> before = bag_->eqIds;
     OpenMainPanel("panel_bag");
-    return Tap(PlacePath(place)) && Tap("Canvas/Inventory/Details/Use");
+    if (Tap(PlacePath(place))) Tap("Canvas/Inventory/Details/Use");
+    return bag_->eqIds != before;
+}
+
+// The throw-away button asks first, where the game asks.
+bool Playthrough::ThrowAway(int place) {
+    const std::vector<std::string> before = bag_->eqIds;
+    OpenMainPanel("panel_bag");
+    if (Tap(PlacePath(place)) && Tap("Canvas/Inventory/Details/Trash"))
+        Tap("Canvas/ThrowAwayQuestion/Yes");
+    return bag_->eqIds != before;
 }
 
 void Playthrough::SpendPoints() {
@@ -130,49 +138,56 @@ void Playthrough::SpendPoints() {
                 continue;
             }
             OpenMainPanel("panel_profile");
-            bought = Tap("Canvas/Profile/skill_" + std::to_string(skill) + "/Upgrade");
+            const int points = player_->LevelPoints;
+            Tap("Canvas/Profile/skill_" + std::to_string(skill) + "/Upgrade");
+            bought = player_->LevelPoints < points;
             break;
         }
     }
     CloseMainPanel("panel_profile");
 }
 
+// One change at a time, each judged afresh. With no free place for the worn item, it goes.
 void Playthrough::WearBest() {
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (const Held& h : Bag()) {
-            if (h.place < kWornPlaces || !h.item->isEquickable) continue;
-            const itemParameters* worn = WornAt(h.item->eqPlace);
-            if (Worth(h.item) <= Worth(worn)) continue;
-            OpenMainPanel("panel_bag");
-            if (worn != nullptr) {
-                Tap(PlacePath(h.item->eqPlace));
-                Tap("Canvas/Inventory/Details/Use");
-            }
-            Tap(PlacePath(h.place));
-            changed = Tap("Canvas/Inventory/Details/Use");
+    for (int changes = 0; changes < kInventoryPlaces; ++changes) {
+        const auto held = Bag();
+        const auto better = std::find_if(held.begin(), held.end(), [this](const Held& h) {
+            return h.place >= kWornPlaces && h.item->isEquickable &&
+                   Worth(h.item) > Worth(WornAt(h.item->eqPlace));
+        });
+        if (better == held.end()) break;
+        const int worn = better->item->eqPlace;
+        if (WornAt(worn) != nullptr &&
+            !(FreeBagPlaces() > 0 ? UseBagItem(worn) : ThrowAway(worn))) {
             break;
         }
+        if (!UseBagItem(better->place)) break;
     }
     CloseMainPanel("panel_bag");
 }
 
-// Makes room: equipment no better than what is worn goes first, then surplus potions and energy,
-// then whatever else is carried that no fight uses.
+// Whether a carried item may go when room is short, at the pass of that sweep: equipment no
+// better than what is worn, finds beyond a few of a kind and keepsakes first; then potions and
+// energy beyond what the bot keeps; then anything but potions and energy.
+bool Playthrough::IsJunk(const itemParameters& item, int pass) const {
+    if (item.isEquickable) return Worth(&item) <= Worth(WornAt(item.eqPlace));
+    if (item.Id == items::Keepsake) return true;
+    if (item.isGivingProgress) {
+        const auto held = Bag();
+        const auto same = std::count_if(held.begin(), held.end(),
+                                        [&item](const Held& h) { return h.item->Id == item.Id; });
+        return same > kFindsKept || pass >= 2;
+    }
+    if (pass >= 1 && IsPotion(item)) return CountHeld(IsPotion) > kPotionsKept;
+    if (pass >= 1 && IsEnergy(item)) return CountHeld(IsEnergy) > kPotionsKept;
+    return pass >= 2 && !IsPotion(item) && !IsEnergy(item);
+}
+
 void Playthrough::TidyBag() {
     for (int pass = 0; pass < 3 && FreeBagPlaces() < kFreePlacesKept; ++pass) {
         for (const Held& h : Bag()) {
             if (FreeBagPlaces() >= kFreePlacesKept) break;
-            if (h.place < kWornPlaces) continue;
-            const itemParameters& item = *h.item;
-            const bool junk = (item.isEquickable && Worth(&item) <= Worth(WornAt(item.eqPlace))) ||
-                              (pass >= 1 && IsPotion(item) && CountHeld(IsPotion) > kPotionsKept) ||
-                              (pass >= 1 && IsEnergy(item) && CountHeld(IsEnergy) > kPotionsKept) ||
-                              (pass >= 2 && !IsPotion(item) && !IsEnergy(item));
-            if (!junk) continue;
-            OpenMainPanel("panel_bag");
-            Tap(PlacePath(h.place));
-            Tap("Canvas/Inventory/Details/Trash");
+            if (h.place >= kWornPlaces && IsJunk(*h.item, pass)) ThrowAway(h.place);
         }
     }
     CloseMainPanel("panel_bag");
@@ -192,8 +207,10 @@ std::string Playthrough::ShopPath(int land, int shop) {
 }
 
 bool Playthrough::BuyWare(int land, int shop, int slot) {
+    const float coins = player_->coins;
     const std::string panel = ShopPath(land, shop);
-    return Tap(panel + "/Ware" + std::to_string(slot)) && Tap(panel + "/Details/Buy");
+    if (Tap(panel + "/Ware" + std::to_string(slot))) Tap(panel + "/Details/Buy");
+    return player_->coins < coins;
 }
 
 void Playthrough::CloseShop(int land, int shop) {
@@ -201,29 +218,38 @@ void Playthrough::CloseShop(int land, int shop) {
     StepAside();
 }
 
-// Potions up to a few, the cheapest that heals; then equipment that adds more than what is worn,
-// while a potion's price stays in the purse.
+// The potion that heals the most of the bot's health for a coin.
+const WareAt* Playthrough::BestPotion(const std::vector<WareAt>& wares, int shop) const {
+    const WareAt* best = nullptr;
+    auto worth = [this](const WareAt& w) {
+        return std::min(WareItem(w).add_HP, player_->maxHP) / std::max(w.price, 1.0f);
+    };
+    for (const WareAt& ware : wares) {
+        if (ware.shop == shop && IsPotion(WareItem(ware)) &&
+            (best == nullptr || worth(ware) > worth(*best))) {
+            best = &ware;
+        }
+    }
+    return best;
+}
+
+// Room first; potions up to a few; then equipment that adds more than what is worn, while the
+// price of two potions stays in the purse.
 void Playthrough::ShopForCare(int land, int shop) {
+    TidyBag();
     if (!VisitShop(land, shop)) return;
     const auto wares = world_.WaresOfLand(land);
-    const WareAt* potion = nullptr;
-    for (const WareAt& ware : wares) {
-        const itemParameters& item = WareItem(ware);
-        if (ware.shop == shop && IsPotion(item) &&
-            (potion == nullptr || ware.price < potion->price))
-            potion = &ware;
+    const WareAt* potion = BestPotion(wares, shop);
+    while (potion != nullptr && CountHeld(IsPotion) < kPotionsKept &&
+           FreeBagPlaces() > kFreePlacesKept / 2 && BuyWare(land, shop, potion->slot)) {
     }
+    const float reserve = potion != nullptr ? 2 * potion->price : 0;
     for (const WareAt& ware : wares) {
         const itemParameters& item = WareItem(ware);
-        const float reserve = potion != nullptr ? potion->price : 0;
-        if (ware.shop != shop || !item.isEquickable || FreeBagPlaces() < 1) continue;
-        if (Worth(&item) > Worth(WornAt(item.eqPlace)) && player_->coins >= ware.price + reserve)
+        if (ware.shop == shop && item.isEquickable && FreeBagPlaces() > 1 &&
+            Worth(&item) > Worth(WornAt(item.eqPlace)) && player_->coins >= ware.price + reserve) {
             BuyWare(land, shop, ware.slot);
-    }
-    for (int bought = 0; potion != nullptr && bought < kPotionsKept && FreeBagPlaces() > 1 &&
-                         CountHeld(IsPotion) < kPotionsKept && player_->coins >= potion->price;
-         ++bought) {
-        if (!BuyWare(land, shop, potion->slot)) break;
+        }
     }
     CloseShop(land, shop);
     WearBest();

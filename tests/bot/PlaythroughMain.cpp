@@ -1,6 +1,6 @@
-// brivell_playthrough [CONTENT_DIR]: plays the default world from a new game to the fall of the
-// realm's lord, in simulated time, and prints what the play took. Fails when it got stuck or
-// when a chain step took more fights than the balance allows.
+// brivell_playthrough [--steps] [--fights] [CONTENT_DIR]: plays the default world from a new game
+// to the fall of the realm's lord, in simulated time, and prints what the play took. Fails when it
+// got stuck or when a chain step took more fights than the balance allows.
 
 #include <cstdio>
 #include <iostream>
@@ -41,10 +41,10 @@ void PrintFigures(const Figures& f) {
 }
 
 void PrintSteps(const Figures& f) {
-    std::cout << "mission person level asked fights deaths\n";
+    std::cout << "mission person level asked fights grown deaths\n";
     for (const StepFigures& s : f.steps) {
         std::cout << s.mission << " " << s.person << " " << s.levelAtStart << " " << s.asked << " "
-                  << s.fights << " " << s.deaths << "\n";
+                  << s.fights << " " << s.grown << " " << s.deaths << "\n";
     }
 }
 
@@ -52,16 +52,19 @@ void PrintSteps(const Figures& f) {
 
 int main(int argc, char** argv) {
     std::filesystem::path content = BRIVELL_SOURCE_CONTENT;
-    bool steps = false;
+    bool steps = false, trace = false;
     for (int i = 1; i < argc; ++i) {
         if (argv[i] == std::string_view("--steps")) {
             steps = true;
+        } else if (argv[i] == std::string_view("--fights")) {
+            trace = true;
         } else {
             content = argv[i];
         }
     }
     try {
         brivell::bot::Playthrough bot(content);
+        if (trace) bot.TraceFightsTo(std::cout);
         const Result result = bot.Play();
         if (steps) PrintSteps(result.figures);
         PrintFigures(result.figures);
@@ -73,6 +76,8 @@ int main(int argc, char** argv) {
             case Outcome::EndOfWorld:
                 std::cout << "end of the world so far: mission " << result.mission << ", "
                           << result.why << "\n";
+                for (const std::string& end : result.chainEnds)
+                    std::cout << "  a chain stops at " << end << "\n";
                 break;
             case Outcome::Stuck:
                 std::cout << "stuck at mission " << result.mission << ", counter " << result.counter

@@ -86,24 +86,29 @@ void Playthrough::Fail(int mission, int counter, std::string why) {
     failure_->why = std::move(why);
 }
 
-// Where the chains stop: the first person who still has offers, and what keeps them back.
+// Where each chain stops and what keeps it back; the first one is where the play ended.
 void Playthrough::DescribeEnd(Result& result) const {
     for (int person = 0; person < kPersons; ++person) {
         const int mission = missions_->missionsProgress[person];
         if (mission >= kChainLimits[person]) continue;
-        result.mission = mission;
-        if (world_.LandOfPerson(person) < 0) {
-            result.why = "person " + std::to_string(person) + " stands in no land of this world";
-            return;
+        int counter = -1;
+        std::string why = "person " + std::to_string(person) + " stands in no land of this world";
+        if (world_.LandOfPerson(person) >= 0) {
+            for (const GoalTerm& term : GoalOf(mission).Terms()) {
+                if (TermReachable(term.counter)) continue;
+                counter = term.counter;
+                why = "nothing in this world raises counter " + std::to_string(counter);
+                break;
+            }
         }
-        for (const GoalTerm& term : GoalOf(mission).Terms()) {
-            if (TermReachable(term.counter)) continue;
-            result.counter = term.counter;
-            result.why = "nothing in this world raises counter " + std::to_string(term.counter);
-            return;
+        if (result.chainEnds.empty()) {
+            result.mission = mission;
+            result.counter = counter;
+            result.why = why;
         }
+        result.chainEnds.push_back("mission " + std::to_string(mission) + ": " + why);
     }
-    if (missions_->missionsProgress[kBossPerson] < kAfterBossMission) {
+    if (result.chainEnds.empty() && missions_->missionsProgress[kBossPerson] < kAfterBossMission) {
         result.mission = kChainLimits[kBossPerson];
         result.why = "the realm's lord is not in this world";
     }
@@ -227,7 +232,7 @@ bool Playthrough::Work(int mission, int counter) {
         case counters::Coins:
             return GrowLevel(mission, counter);
         case counters::KindsDone:
-            return BeatEveryKind(mission);
+            return BeatEveryKind();
         case counters::ShopVisits: {
             const int land = world_.WaresOfLand(CurrentLand()).empty() ? 0 : CurrentLand();
             if (VisitShop(land, 0)) CloseShop(land, 0);
@@ -237,10 +242,7 @@ bool Playthrough::Work(int mission, int counter) {
             break;
     }
     if (const CreatureDef* kind = world_.KindCounting(counter)) {
-        if (!GrowUntilBeats(*kind))
-            Fail(mission, counter, "nothing to grow on before " + kind->tag);
-        if (!failure_) Beat(kind->tag, kind->land);
-        return !failure_;
+        return GrowAndBeat(*kind);
     }
     if (const auto ware = world_.WareCounting(counter)) {
         if (!VisitShop(ware->land, ware->shop)) return true;
@@ -249,7 +251,7 @@ bool Playthrough::Work(int mission, int counter) {
         return true;
     }
     if (world_.HasDeedCounting(counter)) return DoDeed(mission, counter);
-    if (!world_.DroppersCounting(counter).empty()) return BeatForDrop(mission, counter);
+    if (!world_.DroppersCounting(counter).empty()) return BeatForDrop(counter);
     Fail(mission, counter, "nothing in this world raises the counter");
     return false;
 }
@@ -264,28 +266,21 @@ bool Playthrough::GrowLevel(int mission, int counter) {
     return !failure_;
 }
 
-bool Playthrough::BeatEveryKind(int mission) {
+bool Playthrough::BeatEveryKind() {
     for (int counter : kAllKinds) {
         if (missions_->progress[counter] >= 1) continue;
         const CreatureDef* kind = world_.KindCounting(counter);
-        if (!GrowUntilBeats(*kind))
-            Fail(mission, counter, "nothing to grow on before " + kind->tag);
-        if (failure_) return false;
-        Beat(kind->tag, kind->land);
-        return !failure_;
+        return GrowAndBeat(*kind);
     }
     return true;
 }
 
-bool Playthrough::BeatForDrop(int mission, int counter) {
+bool Playthrough::BeatForDrop(int counter) {
     const auto droppers = world_.DroppersCounting(counter);
     const auto beatable = std::find_if(droppers.begin(), droppers.end(),
                                        [this](const Dropper& d) { return CanBeat(*d.kind); });
     const CreatureDef& kind = beatable != droppers.end() ? *beatable->kind : *droppers[0].kind;
-    if (!GrowUntilBeats(kind)) Fail(mission, counter, "nothing to grow on before " + kind.tag);
-    if (failure_) return false;
-    Beat(kind.tag, kind.land);
-    return !failure_;
+    return GrowAndBeat(kind);
 }
 
 SceneObject* Playthrough::NearestDeed(int counter) const {
@@ -364,8 +359,7 @@ bool Playthrough::FightBoss() {
             Fail(mission, -1, "the realm's lord still stands");
             return false;
         }
-        if (!GrowUntilBeats(*boss)) Fail(mission, -1, "nothing to grow on before the lord");
-        if (!failure_) Beat(boss->tag, boss->land);
+        GrowAndBeat(*boss);
     }
     step_ = nullptr;
     return !failure_;
