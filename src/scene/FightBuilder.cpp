@@ -60,17 +60,18 @@ void BuildFightDisplay(BuildContext& c) {
     display.SetActive(false);
     Fight& f = *c.fight;
     f.FightUi = &display;
-    SceneObject& top = ui.Fill(&display, "Enemy", {0, 0, 720, 240}, palette::Solid).object();
-    f.EnyHealthBar = &ui.Bar(&top, "Health", {24, 14, 672, 56}, palette::Health, &f.enyHPText, 28);
+    // The creature's picture, name and danger fill the top row (CreatureCaptionBuilder).
+    SceneObject& top = ui.Fill(&display, "Enemy", {0, 0, 720, 310}, palette::Solid).object();
+    f.EnyHealthBar = &ui.Bar(&top, "Health", {24, 118, 672, 52}, palette::Health, &f.enyHPText, 28);
     TextLabel** statLabels[] = {&f.enyADText, &f.enyMDText, &f.enyArmorText, &f.enyBarierText,
                                 &f.enyDodgeText};
     for (int i = 0; i < static_cast<int>(std::size(statLabels)); ++i) {
-        const Box cell{24 + (i % 2) * 348.0f, 82 + (i / 2) * 50.0f, 336, 46};
+        const Box cell{24 + (i % 2) * 348.0f, 178 + (i / 2) * 42.0f, 336, 40};
         *statLabels[i] = &ui.Label(&top, "Stat" + std::to_string(i), cell, "", 26);
     }
     SceneObject& history =
-        ui.Fill(&display, "History", {0, 240, 720, 340}, palette::Solid).object();
-    f.damageHistory = &ui.Label(&history, "Text", {24, 14, 672, 312}, "", 24);
+        ui.Fill(&display, "History", {0, 310, 720, 270}, palette::Solid).object();
+    f.damageHistory = &ui.Label(&history, "Text", {24, 10, 672, 250}, "", 24);
     SceneObject& buttons =
         ui.Fill(&display, "Buttons", {0, 580, 720, 140}, palette::Solid).object();
     f.AttackBtn = &c.CaptionButton(&buttons, "Attack", {16, 12, 220, 116}, "attack");

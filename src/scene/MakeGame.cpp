@@ -1,6 +1,7 @@
 #include "scene/MakeGame.h"
 
 #include "scene/BuildContext.h"
+#include "scene/CreatureCaptionBuilder.h"
 #include "scene/FightBuilder.h"
 #include "scene/InventoryBuilder.h"
 #include "scene/MapBuilder.h"
@@ -36,6 +37,7 @@ void BuildGame(BuildContext& c) {
     BuildMainButtons(c);
     BuildJourneyConfirmation(c);
     BuildFightDisplay(c);
+    BuildCreatureCaptions(c);
     BuildTimedScreens(c);
     BuildNotices(c);
     BuildMissionPanels(c);

@@ -1,5 +1,6 @@
 #include "shell/Lookups.h"
 
+#include "combat/CreatureCaption.h"
 #include "combat/Fight.h"
 #include "items/EqSystem.h"
 #include "missions/MissionSystem.h"
@@ -42,6 +43,10 @@ UiController& FindUi(const Scene& scene) {
 
 FadingNotices& FindNotices(const Scene& scene) {
     return *FindController(scene).Get<FadingNotices>();
+}
+
+CreatureCaption& FindCreatureCaption(const Scene& scene) {
+    return *FindController(scene).Get<CreatureCaption>();
 }
 
 SceneObject& FindPlayerObject(const Scene& scene) {

@@ -5,6 +5,7 @@
 
 namespace brivell {
 
+class CreatureCaption;
 class EqSystem;
 class FadingNotices;
 class Fight;
@@ -28,6 +29,8 @@ TranslationSystem& FindTexts(const Scene& scene);
 UiController& FindUi(const Scene& scene);
 // The notices that tell what an action did, on the controller too.
 FadingNotices& FindNotices(const Scene& scene);
+// What the creature whose zone the player stands in, or fights, is called and how dangerous it is.
+CreatureCaption& FindCreatureCaption(const Scene& scene);
 // The statistics on the player object (tags::Player); its object's position is the player's place.
 PlayerStats& FindPlayer(const Scene& scene);
 SceneObject& FindPlayerObject(const Scene& scene);

@@ -1,5 +1,6 @@
 #include "world/OnTriggerAction.h"
 
+#include "combat/CreatureCaption.h"
 #include "combat/Fight.h"
 #include "combat/enymieStats.h"
 #include "items/ShopSystem.h"
@@ -52,6 +53,7 @@ void OnTriggerAction::OnZoneEntered(SceneObject&) {
     animator.ResetTrigger("down");
     animator.SetTrigger("up");
     ShowKindIcon();
+    if (whatTrigger == FightZone) FindCreatureCaption(scene()).ShowInZone(object());
 }
 
 void OnTriggerAction::OnZoneOccupied(SceneObject&) {
@@ -66,6 +68,7 @@ void OnTriggerAction::OnZoneLeft(SceneObject&) {
     ActionButton().onClick.RemoveAllListeners();
     animator.SetTrigger("down");
     if (whatTrigger == TalkZone) FindMissions(scene()).HideMissionsPanel();
+    if (whatTrigger == FightZone) FindCreatureCaption(scene()).HideInZone(object());
 }
 
 void OnTriggerAction::Action() {
@@ -126,6 +129,7 @@ void OnTriggerAction::StartFightHere() {
         fight.previousLoc = playerObject.position;
     }
     fight.StartFight();
+    FindCreatureCaption(scene()).ShowInFight(object());
     started = true;
     ActionButton().onClick.RemoveAllListeners();
 }
