@@ -1,7 +1,5 @@
 #include "Playthrough.h"
 
-#include "Paths.h"
-
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -25,6 +23,9 @@ namespace {
 constexpr float kFrame = 1.0f / 30.0f;
 constexpr double kLongestWalk = 60;
 constexpr float kCloseEnough = 0.25f;
+// A zone is a circle of 1.1 about its object, and the player's body reaches into it: this close
+// is inside, also where solid ground keeps the player from the middle.
+constexpr float kInZone = 0.8f;
 // Time in a zone before the press, for the zone to bind its action to the button.
 constexpr double kSettle = 0.2;
 constexpr double kLongestFight = 900;
@@ -84,28 +85,21 @@ void Playthrough::WaitUntil(const DateTime& moment) {
     Frame();
 }
 
-bool Playthrough::WalkStraight(Vec3 spot) {
-    PlayerWalker& walker = *playerObject_->Get<PlayerWalker>();
-    WalkPlayerTo(*game_, spot);
-    for (double t = 0; t < kLongestWalk && walker.HasWalkTarget(); t += kFrame)
-        Frame();
-    return Distance(spot, playerObject_->position) < kCloseEnough;
-}
-
-// Around the solid tiles, spot by spot; once more from where it stopped, should a step fail.
+// A tap on the ground: the walker finds the way around the solid tiles. Tapped again from where
+// the walk ended, should it end short of the spot.
 bool Playthrough::WalkTo(Vec3 spot, float reach) {
-    const LandDef& land = content_.lands[CurrentLand()];
+    const PlayerWalker& walker = *playerObject_->Get<PlayerWalker>();
     for (int attempt = 0; attempt < 3; ++attempt) {
-        for (Vec3 step : WayThrough(land, playerObject_->position, spot, reach)) {
-            if (!WalkStraight(step)) break;
-        }
+        WalkPlayerTo(*game_, spot);
+        for (double t = 0; t < kLongestWalk && walker.HasWalkTarget(); t += kFrame)
+            Frame();
         if (Distance(spot, playerObject_->position) < std::max(kCloseEnough, reach)) return true;
     }
     return false;
 }
 
 bool Playthrough::PressAt(Vec3 spot) {
-    if (!WalkTo(spot, kZoneReach)) return false;
+    if (!WalkTo(spot, kInZone)) return false;
     Frames(kSettle);
     if (!PressAction(*game_)) return false;
     Frame();

@@ -12,13 +12,15 @@
 // - Chains: the lowest person whose next offer it can work on now; an offer asking for a level
 //   not yet reached waits while another person has work, and is levelled up to otherwise.
 // - Fights: it strikes whenever it can and never flees. Before a fight it drinks potions until
-//   its health covers what the creature is expected to take, buying potions when it has none;
-//   out of energy it drinks energy or waits for the rest. A creature that would take more than
-//   its whole health waits until the bot has grown on the creature that pays the most
-//   experience for the health it costs.
+//   its health covers what the creature is expected to take, and goes to the land's stall for
+//   more when few are left; out of energy it drinks energy or waits for the rest. Before a
+//   creature that would take more than its whole health it grows on the creature that pays the
+//   most experience for the health it costs, for as long as the step's spare fights last, then
+//   takes its chance.
 // - Points go to attack, then critical chance, dodge, armour, barrier and the rest in order.
-// - It wears whatever carried equipment adds more than what it wears, and buys equipment that
-//   adds more when it stands at a stall with coins to spare.
+// - It wears whatever carried equipment adds more than what it wears, buys equipment that adds
+//   more when it stands at a stall with coins to spare, and throws away what it has no use for
+//   when the bag runs out of room.
 //
 // The balance check: a chain step (one mission from its acceptance to its claim, played at the
 // level that the chains before it brought the bot to) may take at most kSpareFights fights more
@@ -113,7 +115,6 @@ private:
     void Frames(double seconds);
     // Moves the wall clock to just after a moment and lets the game see it.
     void WaitUntil(const DateTime& moment);
-    bool WalkStraight(Vec3 spot);
     bool WalkTo(Vec3 spot, float reach = 0);
     // Stands in the zone of the object at the spot and presses the action button.
     bool PressAt(Vec3 spot);

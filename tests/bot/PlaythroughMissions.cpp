@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "Paths.h"
 #include "Playthrough.h"
 #include "combat/Fight.h"
 #include "missions/MissionChains.h"
@@ -341,7 +340,7 @@ void Playthrough::StepAside() {
     const float d = std::max(0.01f, std::hypot(middle.x - here.x, middle.y - here.y));
     WalkTo(
         {here.x + (middle.x - here.x) / d * kAside, here.y + (middle.y - here.y) / d * kAside, 0},
-        kZoneReach);
+        kAside);
 }
 
 bool Playthrough::FightBoss() {
