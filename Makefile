@@ -91,4 +91,18 @@ web-core-test:
 	node $(WEB_TEST_BUILD)/brivell_core_tests.js
 	node $(WEB_TEST_BUILD)/brivell_web_tests.js
 
-web-test: web-core-test
+# Then the browser test: the site played in Chromium in a phone's view; its screenshots go to
+# WEB_SHOTS (`make web-test WEB_SHOTS=docs` makes the README's).
+WEB_SHOTS ?= $(WEB_BUILD)/shots
+web-test: web-core-test web
+	@scripts/install-web-deps.sh --browser >/dev/null
+	@mkdir -p $(WEB_SHOTS)
+	node web/test/play.mjs $(WEB_BUILD)/site $(WEB_SHOTS)
+
+# The soak, long: a random player plays SOAK_HOURS simulated hours from SOAK_SEED on the real
+# store, checking the game after every step; a line per simulated hour on stderr.
+SOAK_HOURS ?= 24
+SOAK_SEED ?= 1
+.PHONY: soak
+soak: build
+	$(BUILD)/brivell_soak --hours $(SOAK_HOURS) --seed $(SOAK_SEED) --verbose

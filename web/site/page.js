@@ -3,7 +3,9 @@
 // The page around the game: checks that the browser can run it, loads the program (brivell.js,
 // brivell.wasm and brivell.data with the content and the font), and gives it the back key, the
 // full screen, sound at the first tap and the browser's Back. window.brivell holds what the
-// program told: the first frame's moment and the time each drawn frame took.
+// program told: the first frame's moment, and for each drawn frame when it was shown and how long
+// its step and drawing took on the page's thread; brivell.inspect
+// asks it what the canvas shows (web/src/PageProbe.h).
 (function () {
   const canvas = document.getElementById("canvas");
   const message = document.getElementById("message");
@@ -40,7 +42,15 @@
   backButton.title = backButton.ariaLabel = texts.back;
   fullscreenButton.title = fullscreenButton.ariaLabel = texts.fullscreen;
 
-  const brivell = window.brivell = { firstFrameAt: null, frameMs: [], closed: false, error: null };
+  const brivell = window.brivell = {
+    firstFrameAt: null,
+    frameMs: [],
+    frameAt: [],
+    closed: false,
+    error: null,
+    inspect: (query) =>
+      JSON.parse(window.Module.ccall("brivell_inspect", "string", ["string"], [query])),
+  };
 
   function show(text, button) {
     messageText.textContent = text;
@@ -72,7 +82,10 @@
       message.hidden = true;
     }
     if (name === "firstFrame" || name === "frame") {
-      if (brivell.frameMs.length < 100000) brivell.frameMs.push(value);
+      if (brivell.frameMs.length < 100000) {
+        brivell.frameMs.push(value);
+        brivell.frameAt.push(performance.now());
+      }
     } else if (name === "error") {
       fail(text);
     } else if (name === "closed") {

@@ -8,8 +8,11 @@
 #include <exception>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "PageBridge.h"
+#include "PageProbe.h"
 #include "WebNotifications.h"
 #include "WebPrefs.h"
 #include "WebSystem.h"
@@ -29,6 +32,9 @@ namespace {
 // Where the page's files put the content and the font (the site's brivell.data).
 constexpr const char* kContentDir = "/content";
 constexpr double kDeliverySeconds = 1.0;
+// The browser's animation frames come at the display's rate, as the pacer asks at 60 a second: a
+// step due within this much is taken now, not a whole display frame later.
+constexpr double kFrameSlack = 0.004;
 
 struct WebPlatform {
     WebPlatform() : prefs(storage), log(verbose) {
@@ -67,6 +73,9 @@ public:
     void Step();
     // The page is going away or out of sight: what is worth keeping is stored now.
     void Save() { RequestSave(game_.scene()); }
+    std::string Inspect(std::string_view query) {
+        return brivell::Inspect(game_.scene(), frontEnd_.camera(), query);
+    }
 
 private:
     // The language option is stored before the scene reads the settings.
@@ -103,7 +112,7 @@ bool WebRun::PollEvents() {
 void WebRun::Step() {
     const double began = SteadySeconds();
     const bool input = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    if (!input && began < pacer_.NextStepAt()) return;
+    if (!input && began + kFrameSlack < pacer_.NextStepAt()) return;
     Scene* scene = &game_.scene();
     // After a still spell its time passes before the input that ended it, as on the desktop.
     if (pacer_.still() && input) {
@@ -183,6 +192,13 @@ EMSCRIPTEN_KEEPALIVE void brivell_back() {
 
 EMSCRIPTEN_KEEPALIVE void brivell_save() {
     if (brivell::run) brivell::run->Save();
+}
+
+// The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* brivell_inspect(const char* query) {
+    static std::string answer;
+    answer = brivell::run ? brivell::run->Inspect(query) : "{}";
+    return answer.c_str();
 }
 }
 

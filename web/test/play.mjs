@@ -1,0 +1,285 @@
+// The browser test: plays the built site in Chromium in a 390 x 844 phone view with touch, as a
+// player would: the language, the notifications notice, a walk, a fight to victory, a bag action,
+// the back keys, a save, then a reload that must show the same game. Screenshots go to docs/.
+//
+//   node web/test/play.mjs build-web/site [docs]
+//
+// Chromium is the one on PATH (chromium or chromium-browser), or $BRIVELL_CHROMIUM; playwright-core
+// drives it and downloads no browser. The last line printed holds the figures, in JSON.
+import { execFileSync } from "node:child_process";
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+import { chromium } from "playwright-core";
+import { serve } from "../serve.mjs";
+
+const site = process.argv[2] || "build-web/site";
+const docs = process.argv[3] || "docs";
+const Canvas = { width: 720, height: 1280 };
+const phone = { width: 390, height: 844 };
+
+function findChromium() {
+  if (process.env.BRIVELL_CHROMIUM) return process.env.BRIVELL_CHROMIUM;
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("which", [name], { encoding: "utf8" }).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error("no chromium on PATH; set BRIVELL_CHROMIUM");
+}
+
+function check(condition, what) {
+  if (!condition) throw new Error(`failed: ${what}`);
+  console.log(`ok: ${what}`);
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+async function waitUntil(what, test, ms = 15000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out: ${what}`);
+    await sleep(100);
+  }
+}
+
+// The compressed download: every file of the site, gzip -9, as a server would send it.
+function downloadSize() {
+  let raw = 0;
+  let gzip = 0;
+  for (const name of readdirSync(site)) {
+    const body = readFileSync(join(site, name));
+    raw += body.length;
+    gzip += gzipSync(body, { level: 9 }).length;
+  }
+  return { rawKiB: Math.round(raw / 1024), gzipKiB: Math.round(gzip / 1024) };
+}
+
+class Player {
+  constructor(page) {
+    this.page = page;
+  }
+
+  inspect(query) {
+    return this.page.evaluate((q) => window.brivell.inspect(q), query);
+  }
+
+  // A canvas point as a point of the page: SDL letterboxes the 720 x 1280 canvas in the element.
+  async pagePoint(x, y) {
+    const box = await this.page.locator("#canvas").boundingBox();
+    const scale = Math.min(box.width / Canvas.width, box.height / Canvas.height);
+    return {
+      x: box.x + (box.width - Canvas.width * scale) / 2 + x * scale,
+      y: box.y + (box.height - Canvas.height * scale) / 2 + y * scale,
+    };
+  }
+
+  async tapCanvas(x, y) {
+    const point = await this.pagePoint(x, y);
+    await this.page.touchscreen.tap(point.x, point.y);
+  }
+
+  async shown(path) {
+    const found = await this.inspect(path);
+    return found.found && found.shown;
+  }
+
+  async tap(path) {
+    const found = await this.inspect(path);
+    if (!found.found || !found.shown) throw new Error(`failed: ${path} is not on the screen`);
+    await this.tapCanvas(found.x + found.w / 2, found.y + found.h / 2);
+    await sleep(150);
+  }
+
+  async shot(name) {
+    await sleep(300);
+    await this.page.screenshot({ path: join(docs, name) });
+  }
+
+  async started() {
+    await this.page.waitForFunction(() => window.brivell && (brivell.firstFrameAt || brivell.error),
+      null, { timeout: 30000 });
+    const error = await this.page.evaluate(() => brivell.error);
+    check(!error, `the game starts (${error || "no error"})`);
+  }
+}
+
+// Taps the ground towards the nearest creature of the kind until the player stands at it; a
+// spot off the land's band is tapped at the band's edge, and the walk goes on from there.
+async function walkUpTo(player, tag) {
+  for (let step = 0; step < 40; ++step) {
+    const creature = await waitUntil(`a ${tag} about`, async () => {
+      const found = await player.inspect(`#${tag}`);
+      return found.found && found;
+    }, 30000);
+    const me = await player.inspect("player");
+    const distance = Math.hypot(creature.x - me.x, creature.y - me.y);
+    if (distance < 40) return;
+    const x = Math.min(Math.max(creature.x, 40), Canvas.width - 40);
+    const y = Math.min(Math.max(creature.y, 220), 940);
+    await player.tapCanvas(x, y);
+    await sleep(distance > 300 ? 1500 : 600);
+  }
+  throw new Error(`could not reach a ${tag}`);
+}
+
+// Taps the ground towards a spot of the world until the player stands there, as walkUpTo does.
+async function walkToSpot(player, x, y) {
+  for (let step = 0; step < 40; ++step) {
+    const me = await player.inspect("player");
+    const left = Math.hypot(x - me.worldX, y - me.worldY);
+    if (left < 0.5) return;
+    const spot = { x: me.x + (x - me.worldX) * 64, y: me.y - (y - me.worldY) * 64 };
+    await player.tapCanvas(Math.min(Math.max(spot.x, 40), Canvas.width - 40),
+      Math.min(Math.max(spot.y, 220), 940));
+    await sleep(400);
+  }
+  throw new Error(`could not walk to ${x} ${y}`);
+}
+
+async function fightToVictory(player) {
+  await walkUpTo(player, "dzdzownica");
+  await waitUntil("the fight begins", async () => {
+    await player.tap("Canvas/ActionButton");
+    return player.shown("Canvas/FightDisplay");
+  });
+  check(true, "the action button starts a fight");
+  await player.shot("web-fight.png");
+  await waitUntil("the fight is won", async () => {
+    if (await player.shown("Canvas/FightDisplay/Buttons/Attack")) {
+      await player.tap("Canvas/FightDisplay/Buttons/Attack");
+    }
+    return player.shown("Canvas/Rewards");
+  }, 60000);
+  check(true, "the fight is won and the rewards are listed");
+  await player.tap("Canvas/Rewards/Ok");
+}
+
+async function storedPrefs(page) {
+  return page.evaluate(() => JSON.parse(localStorage.getItem("brivell.prefs") || "null"));
+}
+
+async function play() {
+  const server = await serve(site, 0);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({
+    executablePath: findChromium(),
+    args: ["--disable-background-networking", "--disable-component-update", "--disable-sync",
+      "--no-first-run", "--disable-quic"],
+  });
+  try {
+    const context = await browser.newContext({
+      viewport: phone, deviceScaleFactor: 3, isMobile: true, hasTouch: true, locale: "en-US",
+    });
+    const page = await context.newPage();
+    page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+    const player = new Player(page);
+
+    await page.goto(url);
+    await player.started();
+    const figures = { firstFrameMs: Math.round(await page.evaluate(() => brivell.firstFrameAt)) };
+    const canvas = await page.evaluate(() => [canvas.width, canvas.height, devicePixelRatio]);
+    check(canvas[0] === phone.width * 3 && canvas[2] === 3,
+      `the canvas has the device's pixels (${canvas[0]} x ${canvas[1]})`);
+
+    await player.tap("Canvas/LanguagePicker/English");
+    await waitUntil("the notice", () => player.shown("Canvas/NotificationsNotice"));
+    await player.shot("web-notice.png");
+    await player.tap("Canvas/NotificationsNotice/Ok");
+    check(!(await player.shown("Canvas/NotificationsNotice")), "the notice goes with its button");
+
+    // The frames of a walk up the valley and back: how often they come while the player moves,
+    // and what each costs the page's thread (the drawing itself runs in the GPU process).
+    const before = await player.inspect("player");
+    await page.evaluate(() => { brivell.frameMs.length = brivell.frameAt.length = 0; });
+    await walkToSpot(player, 10, 30);
+    await walkToSpot(player, 10, 16);
+    const walked = await player.inspect("player");
+    check(Math.hypot(walked.worldX - before.worldX, walked.worldY - before.worldY) > 1,
+      "taps on the ground walk the player there");
+    Object.assign(figures, await page.evaluate(() => {
+      const sorted = (values) => [...values].sort((a, b) => a - b);
+      const at = brivell.frameAt;
+      const gaps = sorted(at.slice(1).map((t, i) => t - at[i]).filter((gap) => gap < 100));
+      const cost = sorted(brivell.frameMs);
+      return {
+        walkFrames: at.length,
+        walkFramesPerSecond: Math.round(1000 * gaps.length / gaps.reduce((a, b) => a + b, 0)),
+        frameIntervalMsMedian: gaps[Math.floor(gaps.length / 2)],
+        frameCostMsMedian: cost[Math.floor(cost.length / 2)],
+        frameCostMsP95: cost[Math.floor(cost.length * 0.95)],
+      };
+    }));
+    await player.shot("web-world.png");
+
+    await fightToVictory(player);
+
+    await player.tap("Canvas/PanelButtons/panel_bag");
+    check(await player.shown("Canvas/Inventory"), "the bag opens");
+    await player.tap("Canvas/Inventory/Place7");
+    check(await player.shown("Canvas/Inventory/Details"), "a bag place shows its item's details");
+    await player.tap("Canvas/Inventory/Details/Use");
+    const weapon = await player.inspect("Canvas/Inventory/Place2/Icon");
+    check(weapon.sprite === "item_sword", "the wooden sword is worn in the weapon place");
+    await player.shot("web-bag.png");
+
+    // The back key closes the open pop-up (with the panel under it) first, then asks whether to
+    // quit: the page's key and the browser's Back alike.
+    await player.tap("Canvas/Inventory/Place2");
+    check(await player.shown("Canvas/Inventory/Details"), "the worn sword shows its details");
+    await page.tap("#back");
+    await sleep(300);
+    check(!(await player.shown("Canvas/Inventory")), "the back key on the page closes the bag");
+    await player.tap("Canvas/PanelButtons/panel_bag");
+    await player.tap("Canvas/Inventory/Place2");
+    await page.goBack();
+    await sleep(300);
+    check(!(await player.shown("Canvas/Inventory/Details")) &&
+      !(await player.shown("Canvas/Inventory")), "the browser's Back closes the pop-up");
+    await page.goBack();
+    await sleep(300);
+    check(await player.shown("Canvas/QuitQuestion") && page.url().startsWith(url),
+      "the browser's Back then asks whether to quit, and the page stays");
+    await player.tap("Canvas/QuitQuestion/No");
+
+    const stored = await storedPrefs(page);
+    check(stored && stored.values.saveLocated === 1 && /\$0\.5a$/.test(stored.values.mainSave),
+      "the save record is in localStorage");
+    const seen = {
+      coins: (await player.inspect("Canvas/Hud/Coins")).text,
+      level: (await player.inspect("Canvas/Hud/Level")).text,
+      place: await player.inspect("player"),
+    };
+
+    await page.reload();
+    await player.started();
+    await sleep(500);
+    check(!(await player.shown("Canvas/LanguagePicker")) &&
+      !(await player.shown("Canvas/NotificationsNotice")), "the reload asks nothing again");
+    check((await player.inspect("Canvas/Hud/Coins")).text === seen.coins,
+      `the coins are the same (${seen.coins})`);
+    check((await player.inspect("Canvas/Hud/Level")).text === seen.level, "the level is the same");
+    const place = await player.inspect("player");
+    check(Math.hypot(place.worldX - seen.place.worldX, place.worldY - seen.place.worldY) < 0.01,
+      "the player stands where he stood");
+    await player.tap("Canvas/PanelButtons/panel_bag");
+    check((await player.inspect("Canvas/Inventory/Place2/Icon")).sprite === "item_sword",
+      "the sword is still worn");
+    await player.shot("web-reload.png");
+
+    Object.assign(figures, downloadSize());
+    console.log(JSON.stringify(figures));
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+play().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
