@@ -1,15 +1,16 @@
 #include "app/render/FrontEnd.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
 #include "app/render/DrawValues.h"
+#include "app/render/PngWriter.h"
 #include "app/render/Sprites.h"
 #include "app/render/StartupTimeline.h"
 #include "platform/Animator.h"
@@ -324,7 +325,7 @@ void FrontEnd::ForgetScene() {
 bool FrontEnd::SaveScreenshot(const std::filesystem::path& file) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     // A window of another shape than the canvas has bars beside it, which SDL leaves out of a
     // read; they are the backdrop that cleared the frame.
     const SDL_Rect window{0, 0, w, h};
@@ -332,12 +333,13 @@ bool FrontEnd::SaveScreenshot(const std::filesystem::path& file) {
         SDL_FillRect(shot, nullptr,
                      SDL_MapRGB(shot->format, kBackdrop.r, kBackdrop.g, kBackdrop.b));
     const bool read =
-        shot != nullptr && SDL_RenderReadPixels(renderer_, &window, SDL_PIXELFORMAT_ABGR8888,
+        shot != nullptr && SDL_RenderReadPixels(renderer_, &window, SDL_PIXELFORMAT_RGBA32,
                                                 shot->pixels, shot->pitch) == 0;
-    const bool saved = read && IMG_SavePNG(shot, file.c_str()) == 0;
+    const bool saved =
+        read && WritePng(file, {static_cast<const uint8_t*>(shot->pixels), w, h, shot->pitch});
     if (!saved)
         std::fprintf(stderr, "brivell: cannot write the screenshot %s: %s\n", file.c_str(),
-                     SDL_GetError());
+                     read ? std::strerror(errno) : SDL_GetError());
     SDL_FreeSurface(shot);
     return saved;
 }
