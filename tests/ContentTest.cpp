@@ -69,10 +69,21 @@ TEST(ContentTest, CreaturesCarryTheCountersOfTheWorldPlan) {
         int land, killCounter, dailyId;
     };
     const Kind kinds[] = {
-        {"dzdzownica", 0, 0, 2},  {"mrowka", 0, 1, 3}, {"zuk", 0, 2, 4},
-        {"mucha", 0, 3, 5},       {"osa", 0, 4, 6},    {"wrobel", 1, 18, 7},
-        {"jaszczurka", 1, 19, 8}, {"sroka", 1, 20, 9}, {"orzel", 1, 21, 10},
+        {"dzdzownica", 0, 0, 2},
+        {"mrowka", 0, 1, 3},
+        {"zuk", 0, 2, 4},
+        {"mucha", 0, 3, 5},
+        {"osa", 0, 4, 6},
+        {"wrobel", 1, 18, 7},
+        {"jaszczurka", 1, 19, 8},
+        {"sroka", 1, 20, 9},
+        {"orzel", 1, 21, 10},
         {"wilk", 1, 17, 16},
+        {"trujacyslimak", 2, 31, 22},
+        {"sarna", 2, 32, 23},
+        {"mrowkojad", 2, 33, 24},
+        {"zolw", 2, 34, 25},
+        {"waz", 2, 35, 26},
     };
     const Content content = LoadContent(kContent);
     for (const Kind& kind : kinds) {
