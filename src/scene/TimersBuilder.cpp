@@ -4,10 +4,26 @@
 #include "platform/PanelSwitch.h"
 #include "shell/UiController.h"
 #include "timers/TimeCountingSystem.h"
+#include "world/JourneyCaption.h"
 #include "world/OnTriggerAction.h"
 #include "world/TravelPreparations.h"
 
 namespace brivell {
+
+namespace {
+
+// A label that names where the journey goes, in the wording of `key`.
+JourneyCaption& Caption(BuildContext& c, SceneObject& parent, Box box, const char* key) {
+    auto& caption = parent.Add<JourneyCaption>();
+    for (const LandDef& land : c.content.lands)
+        caption.landNames.push_back({land.name.pl, land.name.en});
+    const LocalText& wording = c.UiText(key);
+    caption.wording = {wording.pl, wording.en};
+    caption.label = &c.ui.Label(&parent, "Destination", box, "", 30, TextLabel::Align::Center);
+    return caption;
+}
+
+}  // namespace
 
 void BuildJourneyPanel(BuildContext& c) {
     SceneObject& panel = c.ui.Fill(c.canvas, "Journey", kMainArea, palette::Solid).object();
@@ -28,8 +44,10 @@ void BuildJourneyPanel(BuildContext& c) {
 void BuildJourneyConfirmation(BuildContext& c) {
     SceneObject& panel = c.PopUp("JourneyConfirmation", {60, 420, 600, 380});
     auto& preparations = panel.Add<TravelPreparations>();
-    c.Caption(&panel, "Question", {30, 40, 540, 120}, "journey_question", 32,
+    c.Caption(&panel, "Question", {30, 20, 540, 70}, "journey_question", 32,
               TextLabel::Align::Center);
+    JourneyCaption& where = Caption(c, panel, {30, 100, 540, 120}, "journey_where");
+    where.prepared = &preparations;
     Button& go = c.CaptionButton(&panel, "Go", {30, 240, 260, 110}, "journey_go");
     go.onClick.Bind(preparations, &TravelPreparations::Travel);
     go.onClick.Bind(*panel.Get<PanelSwitch>(), &PanelSwitch::Hide);
@@ -52,10 +70,11 @@ void BuildTimedScreens(BuildContext& c) {
 
     SceneObject& travel = c.Screen("JourneyScreen", {0.10f, 0.16f, 0.12f, 1});
     timers.inTravel = &travel;
-    c.Caption(&travel, "Title", {40, 420, 640, 60}, "journey_on_the_way", 40,
+    c.Caption(&travel, "Title", {40, 400, 640, 60}, "journey_on_the_way", 40,
               TextLabel::Align::Center);
+    Caption(c, travel, {40, 480, 640, 50}, "journey_screen_to");
     timers.timeLeft =
-        &c.ui.Label(&travel, "TimeLeft", {40, 520, 640, 60}, "", 36, TextLabel::Align::Center);
+        &c.ui.Label(&travel, "TimeLeft", {40, 550, 640, 60}, "", 36, TextLabel::Align::Center);
 
     SceneObject& dead = c.Screen("DeathScreen", {0.12f, 0.04f, 0.04f, 1});
     timers.DeadPanel = &dead;
