@@ -54,6 +54,14 @@ Playthrough::Playthrough(const std::filesystem::path& contentDir, unsigned seed)
     // English, chosen already: the first start's language question is not part of the play.
     device_.prefs.SetInt("language", 1);
     device_.prefs.SetInt("languageChoosen", 1);
+    StartGame();
+    start_ = device_.clock.now;
+}
+
+// The program starting over the stored preferences, as after a quit.
+void Playthrough::StartGame() {
+    game_.reset();
+    device_.system.quitRequested = false;
     game_ = MakeGame(device_.platform(), content_);
     playerObject_ = &FindPlayerObject(*game_);
     player_ = &FindPlayer(*game_);
@@ -61,7 +69,17 @@ Playthrough::Playthrough(const std::filesystem::path& contentDir, unsigned seed)
     timers_ = &FindTimers(*game_);
     fight_ = &FindFight(*game_);
     bag_ = &FindInventory(*game_);
-    start_ = device_.clock.now;
+}
+
+// The back key asks whether to leave; yes saves and quits.
+bool Playthrough::QuitGame() {
+    for (int press = 0; press < 3 && !device_.system.quitRequested; ++press) {
+        device_.input.backPressed = true;
+        Frame();
+        device_.input.backPressed = false;
+        Tap("Canvas/QuitQuestion/Yes");
+    }
+    return device_.system.quitRequested;
 }
 
 Playthrough::~Playthrough() = default;
@@ -78,9 +96,19 @@ void Playthrough::Frames(double seconds) {
         Frame();
 }
 
-void Playthrough::WaitUntil(const DateTime& moment) {
+// A player who closes the game for the wait (with closeForWaits) starts it again afterwards.
+void Playthrough::WaitUntil(DateTime moment) {
     const double seconds = (moment - device_.clock.now).TotalSeconds();
+    const bool closes = closeForWaits_ && seconds > 0;
+    if (closes && !QuitGame()) {
+        Fail(step_ != nullptr ? step_->mission : 0, -1, "the game does not quit");
+        return;
+    }
     if (seconds > 0) device_.clock.Advance(seconds + 1);
+    if (closes) {
+        StartGame();
+        ++figures_.restarts;
+    }
     Frame();
     Frame();
 }

@@ -78,6 +78,7 @@ struct Figures {
     int fights = 0;
     int victories = 0;
     int missionsDone = 0;
+    int restarts = 0;
     bool bossDefeated = false;
     std::vector<StepFigures> steps;
 
@@ -108,13 +109,18 @@ public:
     Result Play();
     // Writes a line for every fight: the step, the creature, the bot's state and the outcome.
     void TraceFightsTo(std::ostream& out) { trace_ = &out; }
+    // Quits the game before every journey, rest and resurrection wait and starts it again after,
+    // over what it saved, as a player who closes the game while waiting does.
+    void CloseForWaits() { closeForWaits_ = true; }
 
 private:
     // One frame, as the desktop runs them; the wall clock runs with it.
     void Frame();
     void Frames(double seconds);
     // Moves the wall clock to just after a moment and lets the game see it.
-    void WaitUntil(const DateTime& moment);
+    void WaitUntil(DateTime moment);
+    void StartGame();
+    bool QuitGame();
     bool WalkTo(Vec3 spot, float reach = 0);
     // Stands in the zone of the object at the spot and presses the action button.
     bool PressAt(Vec3 spot);
@@ -200,6 +206,7 @@ private:
     StepFigures* step_ = nullptr;  // the step being played
     std::optional<Result> failure_;
     std::ostream* trace_ = nullptr;
+    bool closeForWaits_ = false;
 };
 
 }  // namespace brivell::bot

@@ -1,6 +1,6 @@
-// brivell_playthrough [--steps] [--fights] [CONTENT_DIR]: plays the default world from a new game
-// to the fall of the realm's lord, in simulated time, and prints what the play took. Fails when it
-// got stuck or when a chain step took more fights than the balance allows.
+// brivell_playthrough [--steps] [--fights] [--close-for-waits] [CONTENT_DIR]: plays the default
+// world from a new game to the fall of the realm's lord, in simulated time, and prints what the
+// play took. Fails when it got stuck or when a chain step took more fights than the balance allows.
 
 #include <cstdio>
 #include <iostream>
@@ -31,6 +31,7 @@ void PrintFigures(const Figures& f) {
               << "journeys: " << f.journeys << "\n"
               << "fights: " << f.fights << " (" << f.victories << " won)\n"
               << "missions done: " << f.missionsDone << "\n";
+    if (f.restarts > 0) std::cout << "closed and started again: " << f.restarts << " times\n";
     if (const StepFigures* worst = f.WorstStep()) {
         std::cout << "worst chain step: mission " << worst->mission << " of person "
                   << worst->person << " from level " << worst->levelAtStart << ", " << worst->fights
@@ -52,12 +53,14 @@ void PrintSteps(const Figures& f) {
 
 int main(int argc, char** argv) {
     std::filesystem::path content = BRIVELL_SOURCE_CONTENT;
-    bool steps = false, trace = false;
+    bool steps = false, trace = false, closeForWaits = false;
     for (int i = 1; i < argc; ++i) {
         if (argv[i] == std::string_view("--steps")) {
             steps = true;
         } else if (argv[i] == std::string_view("--fights")) {
             trace = true;
+        } else if (argv[i] == std::string_view("--close-for-waits")) {
+            closeForWaits = true;
         } else {
             content = argv[i];
         }
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
     try {
         brivell::bot::Playthrough bot(content);
         if (trace) bot.TraceFightsTo(std::cout);
+        if (closeForWaits) bot.CloseForWaits();
         const Result result = bot.Play();
         if (steps) PrintSteps(result.figures);
         PrintFigures(result.figures);
