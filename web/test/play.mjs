@@ -159,6 +159,42 @@ async function fightToVictory(player) {
   await player.tap("Canvas/Rewards/Ok");
 }
 
+// A browser that lacks what the game needs gets a message that names it, not a black page.
+async function withoutFeature(browser, url, takeAway, feature) {
+  const context = await browser.newContext({ viewport: phone, locale: "en-US" });
+  try {
+    const page = await context.newPage();
+    await page.addInitScript(takeAway);
+    await page.goto(url);
+    const message = await page.locator("#message-text").textContent();
+    check(await page.locator("#message").isVisible() && message.includes(feature),
+      `without ${feature} the page says so: "${message}"`);
+  } finally {
+    await context.close();
+  }
+}
+
+// A broken content file (one byte of items.json spoilt on its way) stops the game with the
+// content's own error on the page.
+async function withBrokenContent(browser, url) {
+  const context = await browser.newContext({ viewport: phone, locale: "en-US" });
+  try {
+    const page = await context.newPage();
+    await page.route("**/brivell.data", async (route) => {
+      const response = await route.fetch();
+      const body = await response.body();
+      body[body.indexOf('"item_potion_red"')] = "#".charCodeAt(0);
+      await route.fulfill({ response, body });
+    });
+    await page.goto(url);
+    await page.waitForFunction(() => brivell.error, null, { timeout: 30000 });
+    const message = await page.locator("#message-text").textContent();
+    check(message.includes("items.json"), `broken content is named on the page: "${message}"`);
+  } finally {
+    await context.close();
+  }
+}
+
 async function storedPrefs(page) {
   return page.evaluate(() => JSON.parse(localStorage.getItem("brivell.prefs") || "null"));
 }
@@ -270,6 +306,16 @@ async function play() {
     check((await player.inspect("Canvas/Inventory/Place2/Icon")).sprite === "item_sword",
       "the sword is still worn");
     await player.shot("web-reload.png");
+
+    await withoutFeature(browser, url, () => { delete window.WebAssembly; }, "WebAssembly");
+    await withoutFeature(browser, url, () => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
+      };
+    }, "WebGL");
+
+    await withBrokenContent(browser, url);
 
     Object.assign(figures, downloadSize());
     console.log(JSON.stringify(figures));
