@@ -84,6 +84,11 @@ TEST(ContentTest, CreaturesCarryTheCountersOfTheWorldPlan) {
         {"mrowkojad", 2, 33, 24},
         {"zolw", 2, 34, 25},
         {"waz", 2, 35, 26},
+        {"skorpion", 3, 36, 17},
+        {"trujacypajak", 3, 37, 18},
+        {"grzechotnik", 3, 38, 19},
+        {"gepard", 3, 39, 20},
+        {"sep", 3, 61, 21},
     };
     const Content content = LoadContent(kContent);
     for (const Kind& kind : kinds) {

@@ -21,7 +21,7 @@ namespace brivell {
 namespace {
 
 // The persons whose chains the built lands can play; the work on lands 2 to 5 widens it.
-constexpr std::array kCheckedPersons{0, 1, 2, 3, 4, 5};
+constexpr std::array kCheckedPersons{0, 1, 2, 3, 4, 5, 6, 7};
 
 class MissionWriters {
 public:
