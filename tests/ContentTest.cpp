@@ -89,6 +89,11 @@ TEST(ContentTest, CreaturesCarryTheCountersOfTheWorldPlan) {
         {"grzechotnik", 3, 38, 19},
         {"gepard", 3, 39, 20},
         {"sep", 3, 61, 21},
+        {"ryba", 4, 49, 11},
+        {"trujacazaba", 4, 50, 12},
+        {"delfin", 4, 51, 13},
+        {"mewa", 4, 52, 14},
+        {"rekin", 4, 53, 15},
     };
     const Content content = LoadContent(kContent);
     for (const Kind& kind : kinds) {

@@ -20,9 +20,6 @@
 namespace brivell {
 namespace {
 
-// The persons whose chains the built lands can play; the work on lands 2 to 5 widens it.
-constexpr std::array kCheckedPersons{0, 1, 2, 3, 4, 5, 6, 7};
-
 class MissionWriters {
 public:
     explicit MissionWriters(const Content& content) : content_(content) { FindReachableLands(); }
@@ -131,10 +128,10 @@ const Content& DefaultWorld() {
     return content;
 }
 
-std::vector<std::string> FaultsOfCheckedPersons(const Content& content) {
+std::vector<std::string> FaultsOfEveryPerson(const Content& content) {
     const MissionWriters writers(content);
     std::vector<std::string> faults;
-    for (int person : kCheckedPersons) {
+    for (int person = 0; person < kPersons; ++person) {
         const bool placed = std::any_of(content.lands.begin(), content.lands.end(), [&](auto& l) {
             return writers.Reachable(l.id) &&
                    std::any_of(l.persons.begin(), l.persons.end(),
@@ -149,8 +146,8 @@ std::vector<std::string> FaultsOfCheckedPersons(const Content& content) {
     return faults;
 }
 
-TEST(MissionContentTest, EveryCheckedPersonsMissionCanBePlayedInTheDefaultWorld) {
-    EXPECT_THAT(FaultsOfCheckedPersons(DefaultWorld()), testing::IsEmpty());
+TEST(MissionContentTest, EveryMissionCanBePlayedInTheDefaultWorld) {
+    EXPECT_THAT(FaultsOfEveryPerson(DefaultWorld()), testing::IsEmpty());
 }
 
 TEST(MissionContentTest, TheCheckNamesWhatIsMissing) {
@@ -162,11 +159,12 @@ TEST(MissionContentTest, TheCheckNamesWhatIsMissing) {
             deed.destroy = deed.destroy || deed.counter == 13;
     }
     std::erase_if(content.missionPlaces, [](const MissionPlaceDef& p) { return p.mission == 37; });
-    EXPECT_THAT(FaultsOfCheckedPersons(content),
+    EXPECT_THAT(FaultsOfEveryPerson(content),
                 testing::UnorderedElementsAre(testing::StartsWith("mission 14: counter 11 "),
                                               testing::StartsWith("mission 17: counter 13 "),
                                               testing::StartsWith("mission 28: counter 4 "),
-                                              testing::StartsWith("mission 37: counter 26 ")));
+                                              testing::StartsWith("mission 37: counter 26 "),
+                                              testing::StartsWith("mission 93: counter 4 ")));
 }
 
 // The poacher's trap comes only from the place of mission 36; gated on another mission it would
@@ -175,7 +173,7 @@ TEST(MissionContentTest, APlaceServesOnlyItsOwnMission) {
     Content content = DefaultWorld();
     for (MissionPlaceDef& place : content.missionPlaces)
         if (place.mission == 36) place.mission = 35;
-    EXPECT_THAT(FaultsOfCheckedPersons(content),
+    EXPECT_THAT(FaultsOfEveryPerson(content),
                 testing::ElementsAre(testing::StartsWith("mission 36: counter 25 ")));
 }
 
