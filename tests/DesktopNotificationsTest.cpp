@@ -365,5 +365,33 @@ TEST(LibnotifyPopup, WithoutADesktopSessionSaysSoOnceAndShowsNothing) {
     EXPECT_EQ(said.find("brivell:"), said.rfind("brivell:"));
 }
 
+TEST(LibnotifyPopup, LoadsTheLibraryOnlyForTheFirstNotificationAndSaysOnceThatItIsMissing) {
+    testing::internal::CaptureStderr();
+    {
+        LibnotifyPopup popup("libbrivell-no-such-library.so.0");
+        popup.CloseAll();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        testing::internal::CaptureStderr();
+        const PendingNotification n{0, 4, "travel_id", "journey", "over"};
+        EXPECT_FALSE(popup.Show(n));
+        EXPECT_FALSE(popup.Show(n));
+        popup.CloseAll();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr("no desktop notifications"));
+    EXPECT_THAT(said, HasSubstr("libbrivell-no-such-library.so.0"));
+    EXPECT_EQ(said.find("brivell:"), said.rfind("brivell:"));
+}
+
+TEST(LibnotifyPopup, ALibraryWithoutTheNotificationFunctionsIsNotUsed) {
+    testing::internal::CaptureStderr();
+    {
+        LibnotifyPopup popup("libc.so.6");
+        EXPECT_FALSE(popup.Show({0, 4, "travel_id", "journey", "over"}));
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr("no desktop notifications (notify_init is missing"));
+}
+
 }  // namespace
 }  // namespace brivell

@@ -1,7 +1,6 @@
 #include "app/desktop/DesktopNotifications.h"
 
 #include <fcntl.h>
-#include <libnotify/notify.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -21,41 +20,52 @@ constexpr const char* LockFileName = "notifications.lock";
 constexpr int DefaultImportance = 3;
 constexpr int LowImportance = 2;
 
-NotifyUrgency UrgencyOf(int importance) {
-    return importance <= LowImportance ? NOTIFY_URGENCY_LOW : NOTIFY_URGENCY_NORMAL;
+int UrgencyOf(int importance) {
+    return importance <= LowImportance ? Libnotify::UrgencyLow : Libnotify::UrgencyNormal;
 }
 
 // Servers that understand markup in the body would read '<' and '&' in a text as markup.
-std::string MarkupEscaped(const std::string& text) {
-    gchar* escaped = g_markup_escape_text(text.c_str(), static_cast<gssize>(text.size()));
+std::string MarkupEscaped(const Libnotify& notify, const std::string& text) {
+    char* escaped = notify.markupEscapeText(text.c_str(), static_cast<ptrdiff_t>(text.size()));
     std::string out(escaped);
-    g_free(escaped);
+    notify.free(escaped);
     return out;
 }
 
 }  // namespace
 
-LibnotifyPopup::LibnotifyPopup() {
-    available_ = notify_init(AppName);
-    if (!available_) GiveUp("the notification service could not be reached");
-}
+LibnotifyPopup::LibnotifyPopup(const char* library) : library_(library) {}
 
 LibnotifyPopup::~LibnotifyPopup() {
-    for (NotifyNotification* n : shown_)
-        g_object_unref(n);
-    if (notify_is_initted()) notify_uninit();
+    if (!notify_) return;
+    for (Libnotify::Notification* n : shown_)
+        notify_->unref(n);
+    if (notify_->isInitted()) notify_->uninit();
+}
+
+bool LibnotifyPopup::Ready() {
+    if (!available_) return false;
+    if (notify_) return true;
+    std::string why;
+    notify_ = LoadLibnotify(library_, why);
+    if (!notify_) {
+        GiveUp(why.c_str());
+    } else if (!notify_->init(AppName)) {
+        GiveUp("the notification service could not be reached");
+    }
+    return available_;
 }
 
 bool LibnotifyPopup::Show(const PendingNotification& notification) {
-    if (!available_) return false;
-    NotifyNotification* n = notify_notification_new(
-        notification.title.c_str(), MarkupEscaped(notification.text).c_str(), nullptr);
-    notify_notification_set_urgency(n, UrgencyOf(notification.importance));
-    GError* error = nullptr;
-    if (!notify_notification_show(n, &error)) {
+    if (!Ready()) return false;
+    Libnotify::Notification* n = notify_->notificationNew(
+        notification.title.c_str(), MarkupEscaped(*notify_, notification.text).c_str(), nullptr);
+    notify_->setUrgency(n, UrgencyOf(notification.importance));
+    Libnotify::Error* error = nullptr;
+    if (!notify_->show(n, &error)) {
         GiveUp(error != nullptr ? error->message : "the notification was refused");
-        if (error != nullptr) g_error_free(error);
-        g_object_unref(n);
+        if (error != nullptr) notify_->errorFree(error);
+        notify_->unref(n);
         return false;
     }
     shown_.push_back(n);
@@ -63,9 +73,9 @@ bool LibnotifyPopup::Show(const PendingNotification& notification) {
 }
 
 void LibnotifyPopup::CloseAll() {
-    for (NotifyNotification* n : shown_) {
-        if (available_) notify_notification_close(n, nullptr);
-        g_object_unref(n);
+    for (Libnotify::Notification* n : shown_) {
+        if (available_) notify_->close(n, nullptr);
+        notify_->unref(n);
     }
     shown_.clear();
 }

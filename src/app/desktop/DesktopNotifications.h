@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "app/desktop/Libnotify.h"
 #include "app/desktop/NotificationSchedule.h"
 #include "platform/Services.h"
-
-typedef struct _NotifyNotification NotifyNotification;
 
 namespace brivell {
 
@@ -21,11 +21,12 @@ public:
     virtual void CloseAll() = 0;
 };
 
-// The desktop's notification service through libnotify. Without a desktop session it says so
-// once on stderr and shows nothing from then on.
+// The desktop's notification service through libnotify, loaded from `library` at the first
+// notification. Without the library or a desktop session it says so once on stderr and shows
+// nothing from then on.
 class LibnotifyPopup : public NotificationPopup {
 public:
-    LibnotifyPopup();
+    explicit LibnotifyPopup(const char* library = kLibnotifyFile);
     ~LibnotifyPopup() override;
     LibnotifyPopup(const LibnotifyPopup&) = delete;
     LibnotifyPopup& operator=(const LibnotifyPopup&) = delete;
@@ -34,10 +35,14 @@ public:
     void CloseAll() override;
 
 private:
+    // Loads the library and starts it the first time; false once it could not.
+    bool Ready();
     void GiveUp(const char* why);
 
-    bool available_ = false;
-    std::vector<NotifyNotification*> shown_;
+    const char* library_;
+    std::optional<Libnotify> notify_;
+    bool available_ = true;
+    std::vector<Libnotify::Notification*> shown_;
 };
 
 // The game's notification service on the desktop. There is no phone to keep scheduled
