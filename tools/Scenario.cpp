@@ -297,6 +297,11 @@ bool Scenario::Win(const std::string& tag, int count) {
             return false;
         }
         if (!Click(kRewardListOk)) return false;
+        // What the victory brought besides shows once the list is closed, one after the other.
+        for (const char* next : {"Canvas/ItemDropped", "Canvas/LevelUp"}) {
+            if (game_->FindByPath(next)->IsActive() && !Click(std::string(next) + "/Ok"))
+                return false;
+        }
     }
     return true;
 }

@@ -10,7 +10,8 @@
 //   click PATH          tap the button at PATH (e.g. Canvas/PanelButtons/panel_bag)
 //   fight               the action key whenever a blow can be struck, until the fight is over
 //   win TAG N           win N whole fights against creatures with TAG (approach, press, fight,
-//                       close the reward list), waiting for the spawners when none is about
+//                       close the reward list and the notices that follow it), waiting for the
+//                       spawners when none is about
 //   back                the back key
 //   frames N            run N frames of 1/60 s
 //   wait SECONDS        run frames for that long

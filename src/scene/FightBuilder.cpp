@@ -98,6 +98,9 @@ void BuildFightDisplay(BuildContext& c) {
     f.playerCrit = {&f.enyHitAni.front()->Add<ParticleEffect>()};
     f.blockAnimationPlayer = {flash("PlayerBlock", {224, 0, 128, 40}, {1, 1, 1, 0.8f})};
     f.blockAnimationEny = {flash("EnemyBlock", {416, 0, 128, 40}, {1, 1, 1, 0.8f})};
+}
+
+void BuildFightPopUps(BuildContext& c) {
     BuildRewardPanel(c);
     BuildTeleportPanel(c);
 }

@@ -3,11 +3,13 @@
 #include "scene/BuildContext.h"
 #include "scene/CreatureCaptionBuilder.h"
 #include "scene/FightBuilder.h"
+#include "scene/GateBuilder.h"
 #include "scene/InventoryBuilder.h"
 #include "scene/MapBuilder.h"
 #include "scene/MissionsBuilder.h"
 #include "scene/NoticesBuilder.h"
 #include "scene/PlayerBuilder.h"
+#include "scene/PopUpsBuilder.h"
 #include "scene/SettingsBuilder.h"
 #include "scene/ShellBuilder.h"
 #include "scene/ShopBuilder.h"
@@ -27,6 +29,8 @@ void BuildGame(BuildContext& c) {
     BuildCanvas(c);
     BuildHud(c);
     BuildMissionStrip(c);
+    BuildFightDisplay(c);
+    BuildCreatureCaptions(c);
     BuildProfilePanel(c);
     BuildInventoryPanel(c);
     BuildJourneyPanel(c);
@@ -36,11 +40,12 @@ void BuildGame(BuildContext& c) {
     BuildActionButton(c);
     BuildMainButtons(c);
     BuildJourneyConfirmation(c);
-    BuildFightDisplay(c);
-    BuildCreatureCaptions(c);
+    BuildFightPopUps(c);
     BuildTimedScreens(c);
     BuildNotices(c);
+    BuildPopUpOrder(c);
     BuildMissionPanels(c);
+    BuildGate(c);
     BuildStorageNotices(c);
     BuildSettings(c);
     BuildFadingNotices(c);

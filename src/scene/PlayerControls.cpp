@@ -1,13 +1,43 @@
 #include "scene/PlayerControls.h"
 
+#include "platform/Button.h"
 #include "platform/Scene.h"
 #include "shell/GameIds.h"
+#include "shell/Lookups.h"
+#include "shell/UiController.h"
 #include "world/ActionButton.h"
 #include "world/PlayerWalker.h"
 
 namespace brivell {
 
+namespace {
+
+Button* OkOf(const SceneObject* popUp) {
+    if (popUp == nullptr || !popUp->IsActive()) return nullptr;
+    const SceneObject* ok = popUp->FindChild("Ok");
+    return ok != nullptr ? ok->Get<Button>() : nullptr;
+}
+
+// The OK of the last opened pop-up that has one, of those the back key closes or the first
+// start's notice.
+Button* OpenOk(const Scene& scene) {
+    if (scene.FindWithTag(tags::Controller) == nullptr) return nullptr;
+    const UiController& ui = FindUi(scene);
+    for (auto it = ui.otherPanels.rbegin(); it != ui.otherPanels.rend(); ++it) {
+        if (Button* ok = OkOf(*it)) return ok;
+    }
+    return OkOf(ui.NotificationsPanel);
+}
+
+}  // namespace
+
 bool PressAction(Scene& scene) {
+    // A pop-up with an OK takes the key: it is answered, and nothing behind it is pressed.
+    if (Button* ok = OpenOk(scene)) {
+        if (!ok->interactable) return false;
+        ok->Click();
+        return true;
+    }
     SceneObject* object = scene.FindWithTag(tags::ActionButton);
     ActionButton* button = object != nullptr ? object->Get<ActionButton>() : nullptr;
     return button != nullptr && button->Press();

@@ -11,8 +11,8 @@ namespace brivell {
 class Scene;
 class SceneObject;
 
-// The action key: presses the action button, which in a fight strikes. True when it clicked a
-// button, for the click's sound.
+// The action key: presses the action button, which in a fight strikes; while a pop-up with an
+// OK is open, that OK instead. True when it clicked a button, for the click's sound.
 bool PressAction(Scene& scene);
 // Whether the action button (the object tagged "actionbtn") is up. While it is down it is sunk
 // out of sight, and taps go through it to the ground.
