@@ -23,7 +23,7 @@ MemorySample TakeMemorySample(double hour, size_t objects);
 class MemoryWatch {
 public:
     // Growth above this many bytes, from the first quarter to the last, counts as steady.
-    static constexpr size_t AllowedGrowth = 1 << 20;
+    static constexpr size_t AllowedGrowth = 256 << 10;
 
     void Add(const MemorySample& sample) { samples_.push_back(sample); }
     const std::vector<MemorySample>& samples() const { return samples_; }

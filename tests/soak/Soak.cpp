@@ -47,6 +47,9 @@ constexpr double kShortestJump = 3600;
 constexpr double kLongestJump = 3 * 365.25 * 86400;
 constexpr int kEarliestYear = 2001;
 constexpr int kLatestYear = 2090;
+// A spell of a sick disk lasts so many steps.
+constexpr long kShortestSpell = 5;
+constexpr size_t kLongestSpell = 150;
 
 // The lines the game writes to its debug log are counted, not kept: a day of play writes many.
 class CountingLog : public DebugLog {
@@ -155,7 +158,7 @@ std::optional<std::string> StoredRecord(const Prefs& prefs) {
 const char* NameOf(int action) {
     static const char* const names[] = {"zone",  "tap",      "walk",  "hold",     "idle",
                                         "back",  "wait",     "jump",  "zonetime", "quit",
-                                        "field", "dropdown", "fight", "intent"};
+                                        "field", "dropdown", "fight", "intent",   "disk"};
     return names[action];
 }
 
@@ -165,7 +168,8 @@ const char* NameOf(int action) {
 // game built over them. The wall clock and the draws are the world's and outlive it.
 struct Soak::Life {
     Life(const fs::path& file, FakeClock& clock, ScriptedRandom& random)
-        : store(file), platform{clock, random, store, notifications, log, system, input} {}
+        : store(file, test::FaultyVfs::Name), platform{clock, random, store, notifications,
+                                                       log,   system, input} {}
 
     void Build(const Content& content) { game = MakeGame(platform, content); }
 
@@ -216,10 +220,13 @@ void Soak::StartLife() {
     life_ = std::make_unique<Life>(file_, clock_, random_);
     life_->Build(content_);
     ++lifeNumber_;
+    toldNotKept_ = false;
+    storageWorked_ = true;
     Frame();
 }
 
 void Soak::Step() {
+    if (figures_.actions >= sickUntilStep_) vfs_.Set(test::FaultyVfs::Fault::None);
     const Action action = Choose();
     ++figures_.actions;
     ++figures_.actionsByKind[NameOf(static_cast<int>(action))];
@@ -234,19 +241,39 @@ void Soak::Step() {
     if (figures_.playedSeconds >= nextReportAt_) Report();
 }
 
-// Weights of the actions in the three situations a player is in: in a fight, waiting for a
+// How often the player does what, in the three situations he is in: in a fight, waiting for a
 // journey or a resurrection, and free to go anywhere.
+struct ActionWeight {
+    double inFight, waiting, free;
+};
+constexpr ActionWeight kWeights[] = {
+    {0, 0, 25},       // VisitZone
+    {8, 30, 25},      // Tap
+    {0, 0, 8},        // Walk
+    {0, 0, 5},        // Hold
+    {3, 10, 6},       // Idle
+    {4, 5, 5},        // Back
+    {0, 30, 3},       // WaitOut
+    {1, 2, 1},        // JumpClock
+    {0, 0.5, 0.3},    // ChangeZone
+    {1, 2, 1},        // Quit
+    {0, 2, 2},        // FillField
+    {0, 1, 1},        // PickDropdown
+    {80, 0, 0},       // FightTurn
+    {0, 8, 15},       // Intent
+    {0.3, 0.5, 0.5},  // DiskFault
+};
+
 Soak::Action Soak::Choose() {
-    using Weights = std::array<double, static_cast<size_t>(Action::Count)>;
-    //                             zone tap walk hold idle back wait jump tz quit fld dd fight
-    //                             intent
-    static constexpr Weights fight{0, 8, 0, 0, 3, 4, 0, 1, 0, 1, 0, 0, 80, 0};
-    static constexpr Weights waiting{0, 30, 0, 0, 10, 5, 30, 2, 0.5, 2, 2, 1, 0, 8};
-    static constexpr Weights free{25, 25, 8, 5, 6, 5, 3, 1, 0.3, 1, 2, 1, 0, 15};
+    static_assert(std::size(kWeights) == static_cast<size_t>(Action::DiskFault) + 1);
     const TimeCountingSystem& timers = FindTimers(game());
-    const Weights& weights = FindFight(game()).isInFight         ? fight
-                             : !timers.isAlive || !timers.isDone ? waiting
-                                                                 : free;
+    const double ActionWeight::*situation = FindFight(game()).isInFight ? &ActionWeight::inFight
+                                            : !timers.isAlive || !timers.isDone
+                                                ? &ActionWeight::waiting
+                                                : &ActionWeight::free;
+    std::vector<double> weights;
+    for (const ActionWeight& weight : kWeights)
+        weights.push_back(weight.*situation);
     std::discrete_distribution<int> choice(weights.begin(), weights.end());
     return static_cast<Action>(choice(draws_));
 }
@@ -282,14 +309,15 @@ void Soak::Do(Action action) {
             return FightTurn();
         case Action::Intent:
             return FollowIntent(FindTimers(game()).isAlive && FindTimers(game()).isDone);
-        case Action::Count:
-            return;
+        case Action::DiskFault:
+            return StartDiskFault();
     }
 }
 
 void Soak::Frame() {
     clock_.Advance(kFrame);
     game().RunFrame(kFrame);
+    if (game().FindByPath("Canvas/ProgressNotKept")->activeSelf()) toldNotKept_ = true;
     figures_.playedSeconds += kFrame;
     ++figures_.frames;
     AfterInput();
@@ -309,20 +337,28 @@ void Soak::AfterInput() {
     }
 }
 
-// The game quit: what it kept must be the game it quit, on the disk as in memory, and the next
-// start must take it up as it was.
+// The game quit: what it kept must be the game it quit, in memory and, unless the disk was sick
+// at its last write, on the disk; the next start must take up what the disk holds as it was.
 void Soak::Restart() {
     ++figures_.quits;
     const std::optional<std::string> kept = StoredRecord(life_->store);
     if (kept && *kept != LiveRecord(game(), clock_)) Fail("the quit did not save the live game");
     if (!kept && life_->store.HasKey(SaveLocatedKey)) Fail("the quit left no record");
+    const bool reached = life_->store.StorageWorks();
+    if (!reached) ++figures_.quitsOnSickDisk;
+    const std::optional<std::string> expected = reached ? kept : onDisk_;
     life_.reset();
     life_ = std::make_unique<Life>(file_, clock_, random_);
-    if (StoredRecord(life_->store) != kept) Fail("the disk holds another record than the quit's");
-    if (!kept) ++figures_.freshStarts;
+    if (!life_->store.MovedAsideTo().empty()) Fail("the start found the store unreadable");
+    if (StoredRecord(life_->store) != expected)
+        Fail("the disk holds another record than the last that reached it");
+    if (!expected) ++figures_.freshStarts;
     life_->Build(content_);
     ++lifeNumber_;
-    ExpectStarted(kept, "the start");
+    toldNotKept_ = false;
+    storageWorked_ = true;
+    onDisk_ = expected;
+    ExpectStarted(expected, "the start");
     Frame();
 }
 
@@ -601,13 +637,39 @@ void Soak::FightTurn() {
     Frames(Uniform(0.3, 1.2));
 }
 
+// A sick disk for a spell of some steps: full, failing or read-only. Refused syncs are left to
+// the disk faults test: their bytes may reach the disk all the same.
+void Soak::StartDiskFault() {
+    using Fault = test::FaultyVfs::Fault;
+    if (vfs_.fault() != Fault::None) return;
+    const std::pair<Fault, const char*> faults[] = {
+        {Fault::FullDisk, "full"}, {Fault::IoError, "I/O error"}, {Fault::ReadOnly, "read-only"}};
+    const auto& [fault, name] = faults[Pick(std::size(faults))];
+    vfs_.Set(fault);
+    sickUntilStep_ = figures_.actions + kShortestSpell + static_cast<long>(Pick(kLongestSpell));
+    ++figures_.diskFaults[name];
+}
+
 void Soak::Check() {
     ++figures_.checks;
     NoteStates();
+    CheckDisk();
     for (const std::string& line : CheckGame(game(), clock_, longest_))
         Fail(line);
     const std::optional<std::string> stored = StoredRecord(life_->store);
     if (stored && !ReadRecord(*stored).state) Fail("the stored record does not read whole");
+}
+
+// While writes work, the disk holds what memory holds. Once they fail, the player must be told
+// by the end of the next step.
+void Soak::CheckDisk() {
+    figures_.writesRefused = vfs_.refused();
+    const bool works = life_->store.StorageWorks();
+    if (works) onDisk_ = StoredRecord(life_->store);
+    if (!works) ++figures_.stepsOnSickDisk;
+    if (!works && !storageWorked_ && !toldNotKept_)
+        Fail("the player was not told that progress is not kept");
+    storageWorked_ = works;
 }
 
 // Counts the fights and timed states begun and ended since the last check of the same game.

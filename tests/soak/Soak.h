@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/FaultyVfs.h"
 #include "Invariants.h"
 #include "MemoryWatch.h"
 #include "platform/Headless.h"
@@ -52,6 +53,10 @@ struct Figures {
     double clockForwardSeconds = 0;  // jumps, waits and zone changes; frames not included
     double clockBackSeconds = 0;
     int fights = 0;
+    std::map<std::string, int> diskFaults;  // spells of a sick disk, by kind
+    long stepsOnSickDisk = 0;               // steps played while writes did not reach the disk
+    int quitsOnSickDisk = 0;
+    long writesRefused = 0;                    // by the sick disk
     std::map<std::string, int> statesStarted;  // by timed state
     std::map<std::string, int> statesEnded;
     long checks = 0;
@@ -87,7 +92,7 @@ private:
         PickDropdown,
         FightTurn,
         Intent,
-        Count
+        DiskFault,
     };
 
     Scene& game();
@@ -125,8 +130,10 @@ private:
     void Fill(std::string& text, const std::string& stored);
     void PickDropdown();
     void FightTurn();
+    void StartDiskFault();
 
     void Check();
+    void CheckDisk();
     void NoteStates();
     void Fail(const std::string& line);
     void SampleMemory();
@@ -144,7 +151,12 @@ private:
     FakeClock clock_;
     ScriptedRandom random_;  // the game's draws
     std::mt19937 draws_;     // the player's
+    test::FaultyVfs vfs_;
     std::unique_ptr<Life> life_;
+    std::optional<std::string> onDisk_;  // the record the disk holds, as far as the game knows
+    bool toldNotKept_ = false;           // this game has shown that progress is not kept
+    bool storageWorked_ = true;          // at the last check
+    long sickUntilStep_ = 0;
     int lifeNumber_ = 0;
     std::vector<std::string> pastRecords_;  // for imports of an earlier game
     std::map<std::string, bool> lastDone_;  // each timed state's done flag at the last check

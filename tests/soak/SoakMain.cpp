@@ -75,6 +75,9 @@ void Print(const Options& options, const Figures& f) {
         "restarts: %d (%d quits, %d of them to a first start; %d games built anew after "
         "an import)\n",
         f.restarts(), f.quits, f.freshStarts, f.rebuilds);
+    std::printf("sick disk: spells %s; %ld steps played and %d quits on it, %ld writes refused\n",
+                Counts(f.diskFaults).c_str(), f.stepsOnSickDisk, f.quitsOnSickDisk,
+                f.writesRefused);
     if (options.verbose) std::printf("taps: %s\n", Counts(f.taps).c_str());
     std::printf("memory: %s\n", f.memory.Summary().c_str());
     std::printf("invariant failures: %ld in %ld checks\n", f.invariantFailures, f.checks);
