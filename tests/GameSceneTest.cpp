@@ -225,10 +225,12 @@ TEST_F(GameSceneTest, NoSpotTouchesTwoZonesAtOnce) {
     }
 }
 
+// The sword is worn from the start, its attack counted.
 TEST_F(GameSceneTest, ANewPlayerStartsInTheValleyWithASwordAndPotions) {
     game->RunFrame(0.02f);
     EXPECT_EQ(controller.Get<TimeCountingSystem>()->CurrentWorld, 0);
-    EXPECT_EQ(eq.eqIds[7], "7|9");
+    EXPECT_EQ(eq.eqIds[2], "2|9");
+    EXPECT_FLOAT_EQ(stats.AD, 5 + 3);
     EXPECT_EQ(stats.Level, 1);
     EXPECT_FLOAT_EQ(stats.HP, 100);
 }

@@ -330,11 +330,10 @@ NewPlayerDef ReadNewPlayer(const std::filesystem::path& file) {
         s.maxLevel.push_back(maxLevel);
         s.RequirePoints.push_back(points);
     }
-    // [{"place": a bag place, 7 to 46, "item": id}]: one item in each place named.
+    // [{"place": 0 to 46, "item": id}]: one item in each place named; at a worn place, 0 to 6,
+    // the item is worn from the start (equipment of that place).
     def.bag = ReadList<BagEntryDef>(e, "bag", "bag entry", [](const JsonEntry& b) {
-        const BagEntryDef entry{IndexBelow(b, "place", kInventoryPlaces), b.Int("item")};
-        if (entry.place < kWornPlaces) b.Fail("place is not a bag place, 7 to 46");
-        return entry;
+        return BagEntryDef{IndexBelow(b, "place", kInventoryPlaces), b.Int("item")};
     });
     e.Finish();
     return def;
@@ -483,9 +482,19 @@ void CheckReferences(const std::filesystem::path& dir, const Content& content) {
     }
     std::vector<int> bagPlaces;
     for (const BagEntryDef& entry : content.newPlayer.bag) {
-        if (content.FindItem(entry.item) == nullptr) {
+        const ItemDef* item = content.FindItem(entry.item);
+        if (item == nullptr) {
             FailAt(dir / "player.json", "bag",
                    "item " + std::to_string(entry.item) + " is not in items.json");
+        }
+        // A timed boost would need a clock that a new game's build does not have yet.
+        const itemParameters& worn = item->parameters;
+        if (entry.place < kWornPlaces &&
+            (!worn.isEquickable || worn.eqPlace != entry.place || worn.xpBoostTimeInSec != 0)) {
+            FailAt(dir / "player.json", "bag",
+                   "item " + std::to_string(entry.item) + " cannot be worn at place " +
+                       std::to_string(entry.place) +
+                       ": only equipment of that place without a timed boost");
         }
         if (std::find(bagPlaces.begin(), bagPlaces.end(), entry.place) != bagPlaces.end()) {
             FailAt(dir / "player.json", "bag",

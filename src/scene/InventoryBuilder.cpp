@@ -2,6 +2,7 @@
 
 #include "items/EqSystem.h"
 #include "items/ThrowAwayQuestion.h"
+#include "items/itemParameters.h"
 #include "missions/MissionSystem.h"
 #include "persistence/SettingsSystem.h"
 #include "platform/PanelSwitch.h"
@@ -30,6 +31,19 @@ void SetStartingBag(EqSystem& eq, const std::vector<BagEntryDef>& bag) {
     // Each entry in the string of its own place, as a save would hold it.
     for (const BagEntryDef& entry : bag)
         eq.eqIds[entry.place] = std::to_string(entry.place) + "|" + std::to_string(entry.item);
+}
+
+// What is worn from the start counts from the start, as if it had been put on: taking it off
+// takes back what it gave.
+void WearStartingItems(BuildContext& c) {
+    PlayerStats& player = *c.stats;
+    for (const BagEntryDef& entry : c.content.newPlayer.bag) {
+        if (entry.place >= kWornPlaces) continue;
+        const itemParameters& item = c.content.FindItem(entry.item)->parameters;
+        item.AddStatistics(player, 1);
+        player.activeRune += item.runeId;
+        player.xpBoost += item.xpBoostPercent;
+    }
 }
 
 void SetRarityColors(EqSystem& eq, const std::array<Color, kRarities>& colors) {
@@ -134,6 +148,7 @@ void BuildInventoryPanel(BuildContext& c) {
     for (const auto& [id, prototype] : c.prototypes)
         eq.items.push_back(prototype);
     SetStartingBag(eq, c.content.newPlayer.bag);
+    WearStartingItems(c);
     SetRarityColors(eq, c.content.rarityColors);
     BuildPlaces(c, panel, eq);
     // The places show the starting inventory from the first frame; finding a free place reads them.
