@@ -38,7 +38,9 @@ inline constexpr int kEnglish = 1;
 class GameFixture : public SceneFixture {
 protected:
     // `language` is the stored choice the scene is built in.
-    explicit GameFixture(int language = kPolish) : build(Build(language)) {}
+    explicit GameFixture(int language = kPolish) : GameFixture(TestContent(), language) {}
+    // Another world, which outlives the fixture.
+    GameFixture(const Content& world, int language) : build(Build(world, language)) {}
 
     BuildContext build;
     SceneObject& controller = *build.controller;
@@ -81,9 +83,9 @@ protected:
     }
 
 private:
-    BuildContext Build(int language) {
+    BuildContext Build(const Content& world, int language) {
         device.prefs.SetInt("language", language);
-        BuildContext context(scene, TestContent());
+        BuildContext context(scene, world);
         BuildGame(context);
         return context;
     }
