@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <string_view>
 
 #include "combat/Fight.h"
 #include "items/EqSystem.h"
@@ -126,9 +127,11 @@ bool Playthrough::WalkTo(Vec3 spot, float reach) {
     return false;
 }
 
+// Notices first: while one is open the action key answers it.
 bool Playthrough::PressAt(Vec3 spot) {
     if (!WalkTo(spot, kInZone)) return false;
     Frames(kSettle);
+    CloseNotices();
     if (!PressAction(*game_)) return false;
     Frame();
     return true;
@@ -148,16 +151,20 @@ void Playthrough::CloseNotices() {
         Tap(ok);
 }
 
+// The main panels by the key of the button that opens and closes them.
+SceneObject* Playthrough::MainPanel(std::string_view button) const {
+    if (button == "panel_bag") return game_->FindByPath("Canvas/Inventory");
+    if (button == "panel_journey") return game_->FindByPath("Canvas/Journey");
+    return game_->FindByPath("Canvas/Profile");
+}
+
 void Playthrough::OpenMainPanel(const char* button) {
-    const std::string path = std::string("Canvas/PanelButtons/") + button;
-    SceneObject* panel = game_->FindByPath(button == std::string("panel_bag") ? "Canvas/Inventory"
-                                                                              : "Canvas/Profile");
-    if (panel != nullptr && !panel->IsActive()) Tap(path);
+    const SceneObject* panel = MainPanel(button);
+    if (panel != nullptr && !panel->IsActive()) Tap(std::string("Canvas/PanelButtons/") + button);
 }
 
 void Playthrough::CloseMainPanel(const char* button) {
-    SceneObject* panel = game_->FindByPath(button == std::string("panel_bag") ? "Canvas/Inventory"
-                                                                              : "Canvas/Profile");
+    const SceneObject* panel = MainPanel(button);
     if (panel != nullptr && panel->IsActive()) Tap(std::string("Canvas/PanelButtons/") + button);
 }
 
@@ -167,10 +174,13 @@ int Playthrough::CurrentLand() const {
 
 bool Playthrough::GoToLand(int land) {
     const auto route = world_.Route(CurrentLand(), land);
-    if (!route) return false;
+    // No road leads to the realm: its way is the gate's.
+    if (!route) return IsBossLand(land) && TakeTheWayToTheBoss();
     for (int next : *route) {
         if (!Journey(next)) return false;
     }
+    // A new land's stall may sell better things; a look on every arrival.
+    if (!route->empty() && !world_.WaresOfLand(land).empty()) ShopForCare(land, 0, 0);
     return CurrentLand() == land;
 }
 
@@ -217,9 +227,17 @@ float Playthrough::ExpectedLoss(const CreatureDef& kind) const {
            (1 + middle(e.minCritChance, e.maxCritChance) / 100);
 }
 
-// With a quarter to spare for unlucky rolls, at full health.
+// A critical blow of the creature at its strongest.
+float Playthrough::WorstBlow(const CreatureDef& kind) const {
+    const enymieStats& e = kind.stats;
+    return 2 *
+           (std::max(0.0f, e.MdMax - player_->bariera) + std::max(0.0f, e.AdMax - player_->Armor));
+}
+
+// With a quarter to spare for unlucky rolls, at full health and with the potions carried, which
+// the bag gives also during a fight.
 bool Playthrough::CanBeat(const CreatureDef& kind) const {
-    return ExpectedLoss(kind) * 1.25f < player_->maxHP;
+    return ExpectedLoss(kind) * 1.25f < player_->maxHP + PotionHealth();
 }
 
 const CreatureDef* Playthrough::BestToGrowOn() const {
@@ -240,12 +258,14 @@ const CreatureDef* Playthrough::BestToGrowOn() const {
 }
 
 // Grows on the creature that pays best until the kind can be beaten, while the step's spare
-// fights last; then it takes its chance, as a player who has had enough of growing does.
+// fights last, and longer while the purse pays no potion; then it takes its chance, as a player
+// who has had enough of growing does.
 bool Playthrough::GrowAndBeat(const CreatureDef& kind) {
-    while (!CanBeat(kind) && !failure_ && (step_ == nullptr || step_->grown < kSpareFights)) {
+    while (!CanBeat(kind) && !failure_ && step_ != nullptr && step_->fights <= kHopelessFights &&
+           (step_->grown < kSpareFights || NearestStall() < 0)) {
         const CreatureDef* grow = BestToGrowOn();
         if (grow == nullptr) break;
-        if (step_ != nullptr) ++step_->grown;
+        ++step_->grown;
         Beat(grow->tag, grow->land);
     }
     if (!failure_) Beat(kind.tag, kind.land);
@@ -254,7 +274,9 @@ bool Playthrough::GrowAndBeat(const CreatureDef& kind) {
 
 bool Playthrough::Beat(const std::string& tag, int land) {
     const CreatureDef* kind = content_.FindCreature(tag);
-    if (kind == nullptr || !GoToLand(land)) return false;
+    if (kind == nullptr) return false;
+    StockUpFor(*kind);
+    if (!GoToLand(land)) return false;
     ReadyFor(*kind);
     SceneObject* target = NearestOf(tag, land);
     // The spawners bring one more about every so often.
@@ -285,6 +307,7 @@ bool Playthrough::FightHere(const CreatureDef& kind) {
                 << " -> ";
     }
     for (double t = 0; t < kLongestFight && fight_->isInFight; t += kFrame) {
+        if (player_->HP <= WorstBlow(kind)) DrinkInFight();
         PressAction(*game_);
         Frame();
     }

@@ -32,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "WorldMap.h"
@@ -127,6 +128,7 @@ private:
     // A tap on a shown, usable button; false when there is none.
     bool Tap(const std::string& path);
     void CloseNotices();
+    SceneObject* MainPanel(std::string_view button) const;
     void OpenMainPanel(const char* button);
     void CloseMainPanel(const char* button);
 
@@ -140,6 +142,7 @@ private:
     void WaitForResurrection();
     bool CanBeat(const CreatureDef& kind) const;
     float ExpectedLoss(const CreatureDef& kind) const;
+    float WorstBlow(const CreatureDef& kind) const;
     const CreatureDef* BestToGrowOn() const;
     bool GrowAndBeat(const CreatureDef& kind);
     SceneObject* NearestOf(const std::string& tag, int land) const;
@@ -154,8 +157,12 @@ private:
     int FreeBagPlaces() const;
     int CountHeld(bool (*fits)(const itemParameters&)) const;
     void ReadyFor(const CreatureDef& kind);
+    void StockUpFor(const CreatureDef& kind);
+    float PotionHealth() const;
+    int NearestStall() const;
     bool RestoreEnergy();
     void DrinkFor(float health);
+    void DrinkInFight();
     bool UseBagItem(int place);
     bool ThrowAway(int place);
     bool IsJunk(const itemParameters& item, int pass) const;
@@ -165,7 +172,7 @@ private:
     static std::string ShopPath(int land, int shop);
     bool VisitShop(int land, int shop);
     void CloseShop(int land, int shop);
-    void ShopForCare(int land, int shop);
+    void ShopForCare(int land, int shop, float wantedHealth);
     bool BuyWare(int land, int shop, int slot);
     const itemParameters& WareItem(const WareAt& ware) const;
     const WareAt* BestPotion(const std::vector<WareAt>& wares, int shop) const;
@@ -187,6 +194,7 @@ private:
     bool GrowLevel(int mission, int counter);
     bool FightBoss();
     bool TakeTheWayToTheBoss();
+    bool IsBossLand(int land) const;
     void Fail(int mission, int counter, std::string why);
     void DescribeEnd(Result& result) const;
 

@@ -79,9 +79,40 @@ int Playthrough::CountHeld(bool (*fits)(const itemParameters&)) const {
 void Playthrough::ReadyFor(const CreatureDef& kind) {
     CloseNotices();
     RestoreEnergy();
-    if (CountHeld(IsPotion) < kPotionsLow && !world_.WaresOfLand(CurrentLand()).empty())
-        ShopForCare(CurrentLand(), 0);
     DrinkFor(std::min(ExpectedLoss(kind) * kHealthMargin + 1, player_->maxHP));
+}
+
+// Potions enough for what the fight may take beyond full health, and a few besides, from the
+// nearest stall that sells one the purse reaches.
+void Playthrough::StockUpFor(const CreatureDef& kind) {
+    const float wanted = std::max(0.0f, ExpectedLoss(kind) * kHealthMargin - player_->maxHP);
+    if (CountHeld(IsPotion) >= kPotionsLow && PotionHealth() >= wanted) return;
+    const int land = NearestStall();
+    if (land >= 0) ShopForCare(land, 0, wanted);
+}
+
+float Playthrough::PotionHealth() const {
+    float health = 0;
+    for (const Held& h : Bag())
+        health += h.place >= kWornPlaces && IsPotion(*h.item) ? h.item->add_HP : 0;
+    return health;
+}
+
+// The land with a stall selling a potion for the coins held, fewest journeys away, or -1.
+int Playthrough::NearestStall() const {
+    int nearest = -1;
+    size_t fewest = 0;
+    for (const LandDef& land : content_.lands) {
+        const auto route = world_.Route(CurrentLand(), land.id);
+        const auto wares = world_.WaresOfLand(land.id);
+        const WareAt* potion = BestPotion(wares, 0);
+        if (!route || potion == nullptr || potion->price > player_->coins) continue;
+        if (nearest < 0 || route->size() < fewest) {
+            nearest = land.id;
+            fewest = route->size();
+        }
+    }
+    return nearest;
 }
 
 bool Playthrough::RestoreEnergy() {
@@ -110,6 +141,11 @@ void Playthrough::DrinkFor(float health) {
         if (smallest == nullptr || !UseBagItem(smallest->place)) break;
     }
     CloseMainPanel("panel_bag");
+}
+
+// Potions are not limited: the bag opens over the fight, and a drink takes no turn.
+void Playthrough::DrinkInFight() {
+    DrinkFor(player_->HP + 1);
 }
 
 // True when the bag changed: the item drunk, put on or taken off.
@@ -233,17 +269,18 @@ const WareAt* Playthrough::BestPotion(const std::vector<WareAt>& wares, int shop
     return best;
 }
 
-// Room first; potions up to a few; then equipment that adds more than what is worn, while the
-// price of two potions stays in the purse.
-void Playthrough::ShopForCare(int land, int shop) {
+// Room first; potions up to a few and to the health wanted; then equipment that adds more than
+// what is worn, while the price of as many potions again stays in the purse.
+void Playthrough::ShopForCare(int land, int shop, float wantedHealth) {
     TidyBag();
     if (!VisitShop(land, shop)) return;
     const auto wares = world_.WaresOfLand(land);
     const WareAt* potion = BestPotion(wares, shop);
-    while (potion != nullptr && CountHeld(IsPotion) < kPotionsKept &&
+    while (potion != nullptr &&
+           (CountHeld(IsPotion) < kPotionsKept || PotionHealth() < wantedHealth) &&
            FreeBagPlaces() > kFreePlacesKept / 2 && BuyWare(land, shop, potion->slot)) {
     }
-    const float reserve = potion != nullptr ? 2 * potion->price : 0;
+    const float reserve = potion != nullptr ? kPotionsKept * potion->price : 0;
     for (const WareAt& ware : wares) {
         const itemParameters& item = WareItem(ware);
         if (ware.shop == shop && item.isEquickable && FreeBagPlaces() > 1 &&

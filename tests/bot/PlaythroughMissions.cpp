@@ -22,6 +22,7 @@ namespace {
 // Rounds of work that change no counter and fight nothing.
 constexpr int kIdleRounds = 50;
 constexpr double kSpawnWait = 180;
+constexpr double kLongestWait = 60;
 constexpr float kAside = 2.5f;
 
 void ForEachObject(const SceneObject& object, const std::function<void(SceneObject&)>& visit) {
@@ -343,13 +344,18 @@ void Playthrough::StepAside() {
         kAside);
 }
 
+bool Playthrough::IsBossLand(int land) const {
+    const CreatureDef* boss = world_.KindOfBoss();
+    return boss != nullptr && boss->land == land;
+}
+
 bool Playthrough::FightBoss() {
     const CreatureDef* boss = world_.KindOfBoss();
     const int mission = kChainLimits[kBossPerson];
     if (boss == nullptr) return true;
     figures_.steps.push_back({mission, kBossPerson, player_->Level, 1, 0, 0});
     step_ = &figures_.steps.back();
-    if (CurrentLand() != boss->land && !TakeTheWayToTheBoss()) {
+    if (!GoToLand(boss->land)) {
         Fail(mission, -1, "the way to the realm's lord does not open");
         return false;
     }
@@ -360,24 +366,32 @@ bool Playthrough::FightBoss() {
         }
         GrowAndBeat(*boss);
     }
+    CloseNotices();
     step_ = nullptr;
     return !failure_;
 }
 
-// The boss place button opens once the last chain is claimed; the bot looks for it on the
-// journey panel, where the ways to the lands are.
+// The way through the gate opens once the last chain is claimed: a button on the gate land's
+// page of the journey panel.
 bool Playthrough::TakeTheWayToTheBoss() {
+    const int gate = world_.LandOfPerson(kBossPerson);
+    if (gate < 0 || !GoToLand(gate)) return false;
+    // Only now: the journey there may have closed and started the game again.
     Button* way = missions_->BossPlaceButton;
     if (way == nullptr) return false;
-    if (!way->object().IsActive()) Tap("Canvas/PanelButtons/panel_journey");
-    if (!way->object().IsActive() || !way->interactable) return false;
+    OpenMainPanel("panel_journey");
+    if (!way->object().IsActive() || !way->interactable) {
+        CloseMainPanel("panel_journey");
+        return false;
+    }
     way->Click();
     Frame();
-    if (!timers_->isDone) {
-        ++figures_.journeys;
-        WaitUntil(timers_->DK_podroz);
-    }
-    return CurrentLand() == world_.KindOfBoss()->land;
+    ++figures_.journeys;
+    WaitUntil(timers_->DK_podroz);
+    for (double t = 0; t < kLongestWait && !timers_->isDone; t += 1)
+        Frames(1);
+    CloseMainPanel("panel_journey");
+    return IsBossLand(CurrentLand());
 }
 
 }  // namespace brivell::bot
