@@ -102,6 +102,12 @@ TEST_F(GateTest, TheLordsFallShowsTheEndingWhichCloses) {
     EXPECT_FALSE(ending.activeSelf());
 }
 
+// The rune of return carries the player to any land but the realm.
+TEST_F(GateTest, TheTeleportRuneOffersEveryLandButTheRealm) {
+    const Dropdown& lands = *fight.TeleportPanel->FindChild("Land")->Get<Dropdown>();
+    EXPECT_EQ(lands.options.size(), static_cast<size_t>(kRealm));
+}
+
 // In the default world the realm is reached only through the gate, and a road leads back.
 TEST(GateWorldTest, TheRealmIsBehindTheGateWithARoadBack) {
     const Content content = LoadContent(BRIVELL_SOURCE_CONTENT);

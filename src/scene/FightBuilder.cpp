@@ -2,6 +2,7 @@
 
 #include "combat/Fight.h"
 #include "platform/PanelSwitch.h"
+#include "scene/GateBuilder.h"
 #include "shell/GameIds.h"
 #include "world/ActiveFalse_timer.h"
 
@@ -28,8 +29,12 @@ void BuildTeleportPanel(BuildContext& c) {
               TextLabel::Align::Center);
     SceneObject& choice = c.ui.Fill(&panel, "Land", {130, 150, 340, 100}, palette::Panel).object();
     auto& lands = choice.Add<Dropdown>();
-    for (const LandDef& land : c.content.lands)
+    // Only the gate leads into the realm, the last land (a choice's number is its land's, so
+    // the list ends where the realm begins).
+    for (const LandDef& land : c.content.lands) {
+        if (land.id == RealmOf(c.content)) break;
         lands.options.push_back(land.name.pl);
+    }
     c.ui.MakeButton(&panel, "Previous", {20, 150, 100, 100}, "<")
         .onClick.Bind(lands, &Dropdown::Previous);
     c.ui.MakeButton(&panel, "Next", {480, 150, 100, 100}, ">").onClick.Bind(lands, &Dropdown::Next);

@@ -84,6 +84,11 @@ SceneObject& BuildEnding(BuildContext& c) {
 
 }  // namespace
 
+int RealmOf(const Content& content) {
+    const CreatureDef* boss = FindBoss(content);
+    return boss != nullptr ? boss->land : -1;
+}
+
 void BuildGate(BuildContext& c) {
     Vec3 keeper;
     const LandDef* gateLand = FindGateLand(c.content, keeper);

@@ -9,6 +9,9 @@
 
 namespace brivell {
 
+// The land of the realm's lord, or -1 when the world has none.
+int RealmOf(const Content& content);
+
 // Needs the world, the journey panel and its confirmation, the missions and the fight's reward
 // panel (the ending opens over it).
 void BuildGate(BuildContext& c);
