@@ -89,7 +89,7 @@ struct Figures {
 
 enum class Outcome {
     BossDefeated,  // the whole game
-    EndOfWorld,    // every chain played as far as the lands that exist reach
+    EndOfWorld,    // every chain played as far as the lands reach, and no lord among them
     Stuck,         // a step could not be done
 };
 

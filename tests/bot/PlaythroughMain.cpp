@@ -1,6 +1,7 @@
 // brivell_playthrough [--steps] [--fights] [--close-for-waits] [CONTENT_DIR]: plays the default
 // world from a new game to the fall of the realm's lord, in simulated time, and prints what the
-// play took. Fails when it got stuck or when a chain step took more fights than the balance allows.
+// play took. Fails unless it defeats the lord, and when a chain step took more fights than the
+// balance allows.
 
 #include <cstdio>
 #include <iostream>
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
                           << result.why << "\n";
                 for (const std::string& end : result.chainEnds)
                     std::cout << "  a chain stops at " << end << "\n";
-                break;
+                // The whole world is in: a play that does not reach the lord fails.
+                return 1;
             case Outcome::Stuck:
                 std::cout << "stuck at mission " << result.mission << ", counter " << result.counter
                           << ": " << result.why << "\n";
