@@ -3,6 +3,7 @@
 #include "platform/Animator.h"
 #include "platform/Collider2D.h"
 #include "player/PlayerStats.h"
+#include "player/SkillHint.h"
 #include "shell/GameIds.h"
 #include "shell/UiController.h"
 #include "timers/TimeCountingSystem.h"
@@ -26,6 +27,23 @@ SolidGround SolidGroundOf(const LandDef& land) {
             ground.solid.push_back(land.IsSolid({x + 0.5f, y + 0.5f, 0}));
     }
     return ground;
+}
+
+const char* const kSkillRaiseKeys[kSkills] = {
+    "skill_raise_0", "skill_raise_1", "skill_raise_2", "skill_raise_3", "skill_raise_4",
+    "skill_raise_5", "skill_raise_6", "skill_raise_7", "skill_raise_8", "skill_raise_9"};
+
+void BuildSkillHint(BuildContext& c, SceneObject& panel) {
+    auto& hint = panel.Add<SkillHint>();
+    hint.player = c.stats;
+    const char* const keys[SkillHint::ReasonCount] = {"skill_hint_no_points", "skill_hint_first",
+                                                      "skill_hint_raise"};
+    for (int reason = 0; reason < SkillHint::ReasonCount; ++reason) {
+        const LocalText& text = c.UiText(keys[reason]);
+        hint.wordings[reason] = {text.pl, text.en};
+    }
+    hint.label = &c.ui.Label(&panel, "SkillHint", {24, 440, 672, 38}, "", 22);
+    hint.label->color = palette::Experience;
 }
 
 }  // namespace
@@ -103,19 +121,22 @@ void BuildProfilePanel(BuildContext& c) {
     s.level_t = &ui.Label(&panel, "Level", {204, 206, 100, 40}, "");
     c.Caption(&panel, "PointsCaption", {324, 206, 290, 40}, "level_points");
     s.lp_t = &ui.Label(&panel, "Points", {620, 206, 80, 40}, "");
-    // Two columns of statistics, then two columns of skills, each a tap target of 96 px.
+    // Two columns of statistics, the line that says what the skills' buttons do, then two
+    // columns of skills, each with what it raises and a tap target of 96 px.
     for (int i = 0; i < kStatisticDetails; ++i) {
-        const Box cell{24 + (i % 2) * 348.0f, 252 + (i / 2) * 42.0f, 336, 40};
+        const Box cell{24 + (i % 2) * 348.0f, 252 + (i / 2) * 38.0f, 336, 38};
         c.Caption(&panel, kDetailKeys[i], {cell.x, cell.y, 230, cell.h}, kDetailKeys[i], 24);
         s.playerStatsDetail.push_back(&ui.Label(&panel, std::string(kDetailKeys[i]) + "Value",
                                                 {cell.x + 230, cell.y, 106, cell.h}, "", 24));
     }
+    BuildSkillHint(c, panel);
     for (int i = 0; i < kSkills; ++i) {
-        const Box cell{24 + (i % 2) * 340.0f, 468 + (i / 2) * 100.0f, 330, 98};
+        const Box cell{24 + (i % 2) * 340.0f, 482 + (i / 2) * 98.0f, 330, 96};
         SceneObject& row = ui.Fill(&panel, kSkillKeys[i], cell, palette::PanelLight).object();
-        c.Caption(&row, "Name", {10, 6, 214, 36}, kSkillKeys[i], 24);
-        s.upgradeLevel.push_back(&ui.Label(&row, "Level", {10, 48, 120, 34}, "", 24));
-        Image& progress = ui.Bar(&row, "Progress", {130, 56, 92, 20}, palette::Experience);
+        c.Caption(&row, "Name", {10, 2, 214, 32}, kSkillKeys[i], 24);
+        c.Caption(&row, "Raises", {10, 34, 214, 28}, kSkillRaiseKeys[i], 22);
+        s.upgradeLevel.push_back(&ui.Label(&row, "Level", {10, 62, 100, 30}, "", 22));
+        Image& progress = ui.Bar(&row, "Progress", {112, 70, 110, 14}, palette::Experience);
         progress.fillAmount = 0;
         s.upgradeProgress.push_back(&progress);
         Button& plus = ui.MakeButton(&row, "Upgrade", {230, 1, 96, 96}, "+");
