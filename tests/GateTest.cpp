@@ -87,16 +87,21 @@ TEST_F(GateTest, TheWayIsOnTheGateLandsJourneyPageAndSetsOffForTheRealm) {
     EXPECT_FALSE(ui.Podroz->activeSelf());
 }
 
-TEST_F(GateTest, TheLordsFallShowsTheEndingWhichCloses) {
+// The ending follows the victory's reward list.
+TEST_F(GateTest, TheLordsFallShowsTheEndingAfterTheRewardsAndItCloses) {
     SceneObject& realm = *scene.FindByPath("World/Land5");
     SceneObject& lord = scene.Instantiate(*build.creatureTemplates.at("deparn"), realm);
     SceneObject& ending = *scene.FindByPath("Canvas/Ending");
     ASSERT_FALSE(ending.activeSelf());
 
+    fight.rewards->SetActive(true);
     lord.Get<enymieStats>()->Reward();
     scene.RunFrame(0.02f);
-    EXPECT_TRUE(ending.activeSelf());
     EXPECT_EQ(missions.missionsProgress[kBossPerson], kAfterBossMission);
+    EXPECT_FALSE(ending.activeSelf());
+    fight.rewards->SetActive(false);
+    scene.RunFrame(0.02f);
+    EXPECT_TRUE(ending.activeSelf());
 
     scene.FindByPath("Canvas/Ending/Close")->Get<Button>()->Click();
     EXPECT_FALSE(ending.activeSelf());

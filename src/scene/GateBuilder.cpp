@@ -4,6 +4,7 @@
 #include "missions/MissionSystem.h"
 #include "platform/PanelSwitch.h"
 #include "shell/GameIds.h"
+#include "shell/PopUpOrder.h"
 #include "shell/UiController.h"
 #include "timers/TimeCountingSystem.h"
 #include "world/OnTriggerAction.h"
@@ -97,8 +98,10 @@ void BuildGate(BuildContext& c) {
     if (boss == nullptr) return;
     const LandDef& realm = c.content.lands.at(boss->land);
     if (gateLand != nullptr) BuildBossPlaceButton(c, *gateLand, realm);
-    c.creatureTemplates.at(boss->tag)->Get<enymieStats>()->toShowAfterBoss.push_back(
-        &BuildEnding(c));
+    SceneObject& ending = BuildEnding(c);
+    c.creatureTemplates.at(boss->tag)->Get<enymieStats>()->toShowAfterBoss.push_back(&ending);
+    // After the victory's reward list.
+    c.controller->Get<PopUpOrder>()->order.push_back({&ending});
 }
 
 }  // namespace brivell
