@@ -45,6 +45,11 @@ std::filesystem::path FindFont(const std::filesystem::path& contentDir) {
     throw std::runtime_error("no DejaVu Sans font found; install the package fonts-dejavu-core");
 }
 
+bool DrawsNowhere(const char* videoDriver) {
+    return videoDriver == nullptr || std::strcmp(videoDriver, "offscreen") == 0 ||
+           std::strcmp(videoDriver, "dummy") == 0;
+}
+
 // The window's pixel format without alpha, for pictures that cover what is under them.
 Uint32 OpaqueFormat(SDL_Window* window) {
     const Uint32 format = SDL_GetWindowPixelFormat(window);
@@ -80,6 +85,14 @@ FrontEnd::FrontEnd(bool headless, const std::filesystem::path& contentDir, bool 
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    }
+    // Without a desktop session SDL falls back to a driver that shows nothing: the game would
+    // run on with no window to be seen.
+    if (!headless && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        throw std::runtime_error(
+            "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set): start "
+            "it in a desktop session, or headless with --headless --frames N");
     }
     if (TTF_Init() != 0)
         throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
