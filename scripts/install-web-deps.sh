@@ -17,6 +17,7 @@ browser=0
 cache="${BRIVELL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/brivell-web}"
 prefix="$cache/prefix"
 sources=(libsdl2 freetype libsdl2-ttf)
+mkdir -p "$cache/src"
 
 log() { echo "install-web-deps: $*" >&2; }
 

@@ -156,6 +156,11 @@ async function fightToVictory(player) {
     return player.shown("Canvas/Rewards");
   }, 60000);
   check(true, "the fight is won and the rewards are listed");
+  const sound = await player.page.evaluate(() => {
+    const context = window.Module.SDL2 && window.Module.SDL2.audioContext;
+    return context ? context.state : "none";
+  });
+  check(sound === "running", `the fight's sounds play, the taps having let them (${sound})`);
   await player.tap("Canvas/Rewards/Ok");
 }
 
@@ -205,7 +210,7 @@ async function play() {
   const browser = await chromium.launch({
     executablePath: findChromium(),
     args: ["--disable-background-networking", "--disable-component-update", "--disable-sync",
-      "--no-first-run", "--disable-quic"],
+      "--no-first-run", "--disable-quic", "--autoplay-policy=user-gesture-required"],
   });
   try {
     const context = await browser.newContext({
