@@ -306,23 +306,39 @@ bool Playthrough::FightHere(const CreatureDef& kind) {
                 << ", expected loss " << ExpectedLoss(kind) << ", coins " << player_->coins
                 << " -> ";
     }
+    const int counted = kind.stats.isGivingProgress ? kind.stats.progressId : -1;
+    const int before = counted >= 0 ? missions_->progress[counted] : 0;
     for (double t = 0; t < kLongestFight && fight_->isInFight; t += kFrame) {
         if (player_->HP <= WorstBlow(kind)) DrinkInFight();
         PressAction(*game_);
         Frame();
     }
-    if (fight_->isInFight) return false;
+    const int mission = step_ != nullptr ? step_->mission : 0;
+    if (fight_->isInFight) {
+        Fail(mission, counted, "the fight against " + kind.tag + " does not end");
+        return false;
+    }
     if (trace_ != nullptr) *trace_ << (timers_->isAlive ? "won" : "lost") << "\n";
     if (!timers_->isAlive) {
         WaitForResurrection();
         return false;
     }
     ++figures_.victories;
+    if (counted >= 0) ExpectRaised(counted, before, "a victory over " + kind.tag);
     CloseNotices();
     SpendPoints();
     WearBest();
     TidyBag();
     return true;
+}
+
+// What the bot checks as it plays: a deed that a counter counts raises it by one.
+void Playthrough::ExpectRaised(int counter, int before, const std::string& deed) {
+    const int after = missions_->progress[counter];
+    if (after == before + 1) return;
+    Fail(step_ != nullptr ? step_->mission : 0, counter,
+         deed + " took counter " + std::to_string(counter) + " from " + std::to_string(before) +
+             " to " + std::to_string(after));
 }
 
 void Playthrough::WaitForResurrection() {

@@ -6,7 +6,8 @@
 // ScriptedRandom). It plays as a player does: it walks with the walker, presses the action
 // button, taps the buttons of the panels that are shown, and reads what a player reads (the
 // mission's goal, the counters of the progress view, its statistics, the bestiary of content/).
-// Nothing is written into the game's fields.
+// Nothing is written into the game's fields. As it plays it checks that every victory, deed and
+// mission ware raises the counter that counts it by one, and that every claim pays its coins.
 //
 // Its rules, kept simple on purpose:
 // - Chains: the lowest person whose next offer it can work on now; an offer asking for a level
@@ -140,6 +141,7 @@ private:
     bool Beat(const std::string& tag, int land);
     bool FightHere(const CreatureDef& kind);
     void WaitForResurrection();
+    void ExpectRaised(int counter, int before, const std::string& deed);
     bool CanBeat(const CreatureDef& kind) const;
     float ExpectedLoss(const CreatureDef& kind) const;
     float WorstBlow(const CreatureDef& kind) const;

@@ -2,6 +2,7 @@
 // do, and the realm's lord at the end.
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "Playthrough.h"
@@ -212,8 +213,18 @@ bool Playthrough::PlayMission(int person) {
     }
     if (failure_) return false;
     const std::string claim = OfferPath(person, mission) + "/Claim";
-    if (!Tap(claim) && !(Talk(person) && Tap(claim))) {
+    const SceneObject* offer = game_->FindByPath(OfferPath(person, mission));
+    if ((offer == nullptr || !offer->IsActive()) && !Talk(person)) {
+        Fail(mission, -1, "the person cannot be talked to for the reward");
+        return false;
+    }
+    const float coins = player_->coins;
+    if (!Tap(claim)) {
         Fail(mission, -1, "the goal holds but the reward cannot be claimed");
+        return false;
+    }
+    if (std::abs(player_->coins - coins - MissionSystem::MissionCoins) > 0.01f) {
+        Fail(mission, -1, "the reward paid " + std::to_string(player_->coins - coins) + " coins");
         return false;
     }
     Tap(PersonPath(person) + "/Close");
@@ -245,10 +256,13 @@ bool Playthrough::Work(int mission, int counter) {
         return GrowAndBeat(*kind);
     }
     if (const auto ware = world_.WareCounting(counter)) {
+        if (player_->coins < ware->price) return GrowLevel(mission, counter);
         if (!VisitShop(ware->land, ware->shop)) return true;
-        BuyWare(ware->land, ware->shop, ware->slot);
+        const int before = missions_->progress[counter];
+        if (BuyWare(ware->land, ware->shop, ware->slot))
+            ExpectRaised(counter, before, "buying a mission ware");
         CloseShop(ware->land, ware->shop);
-        return true;
+        return !failure_;
     }
     if (world_.HasDeedCounting(counter)) return DoDeed(mission, counter);
     if (!world_.DroppersCounting(counter).empty()) return BeatForDrop(counter);
@@ -327,9 +341,14 @@ bool Playthrough::DoDeed(int mission, int counter) {
         spot = NearestDeed(counter);
         if (spot == nullptr) return true;
     }
-    PressAt(spot->position);
+    const int before = missions_->progress[counter];
+    if (!PressAt(spot->position)) {
+        Fail(mission, counter, "the deed's spot cannot be reached");
+        return false;
+    }
+    ExpectRaised(counter, before, "a deed");
     StepAside();
-    return true;
+    return !failure_;
 }
 
 // Out of the zone it stands in, towards the middle of the land, so that the next visit is a
