@@ -219,6 +219,14 @@ async function play() {
     const page = await context.newPage();
     page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
     const player = new Player(page);
+    // Notes when the page asks for the permission to notify.
+    await page.addInitScript(() => {
+      const ask = Notification.requestPermission.bind(Notification);
+      Notification.requestPermission = (...args) => {
+        window.notificationsAsked = (window.notificationsAsked || 0) + 1;
+        return ask(...args);
+      };
+    });
 
     await page.goto(url);
     await player.started();
@@ -230,8 +238,18 @@ async function play() {
     await player.tap("Canvas/LanguagePicker/English");
     await waitUntil("the notice", () => player.shown("Canvas/NotificationsNotice"));
     await player.shot("web-notice.png");
+    const askedBefore = await page.evaluate(() => window.notificationsAsked || 0);
     await player.tap("Canvas/NotificationsNotice/Ok");
     check(!(await player.shown("Canvas/NotificationsNotice")), "the notice goes with its button");
+    await sleep(200);
+    check(askedBefore === 0 && await page.evaluate(() => window.notificationsAsked) === 1,
+      "the browser's permission to notify is asked for at the notice's button, once");
+
+    await page.tap("#fullscreen");
+    await waitUntil("full screen", () => page.evaluate(() => !!document.fullscreenElement));
+    check(true, "the full-screen button fills the screen");
+    await page.tap("#fullscreen");
+    await waitUntil("full screen left", () => page.evaluate(() => !document.fullscreenElement));
 
     // The frames of a walk up the valley and back: how often they come while the player moves,
     // and what each costs the page's thread (the drawing itself runs in the GPU process).
