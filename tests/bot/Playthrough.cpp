@@ -41,6 +41,7 @@ const char* const kNotices[] = {
     "Canvas/SlotUsed/Ok",
     "Canvas/BagFull/Ok",
     "Canvas/TesterBadge/Ok",
+    "Canvas/Ending/Close",
 };
 
 float Distance(Vec3 a, Vec3 b) {
@@ -102,7 +103,7 @@ void Playthrough::WaitUntil(DateTime moment) {
     const double seconds = (moment - device_.clock.now).TotalSeconds();
     const bool closes = closeForWaits_ && seconds > 0;
     if (closes && !QuitGame()) {
-        Fail(step_ != nullptr ? step_->mission : 0, -1, "the game does not quit");
+        Fail(CurrentMission(), -1, "the game does not quit");
         return;
     }
     if (seconds > 0) device_.clock.Advance(seconds + 1);
@@ -166,6 +167,10 @@ void Playthrough::OpenMainPanel(const char* button) {
 void Playthrough::CloseMainPanel(const char* button) {
     const SceneObject* panel = MainPanel(button);
     if (panel != nullptr && panel->IsActive()) Tap(std::string("Canvas/PanelButtons/") + button);
+}
+
+int Playthrough::CurrentMission() const {
+    return step_ != nullptr ? step_->mission : 0;
 }
 
 int Playthrough::CurrentLand() const {
@@ -237,7 +242,7 @@ float Playthrough::WorstBlow(const CreatureDef& kind) const {
 // With a quarter to spare for unlucky rolls, at full health and with the potions carried, which
 // the bag gives also during a fight.
 bool Playthrough::CanBeat(const CreatureDef& kind) const {
-    return ExpectedLoss(kind) * 1.25f < player_->maxHP + PotionHealth();
+    return ExpectedLoss(kind) * kHealthMargin < player_->maxHP + PotionHealth();
 }
 
 const CreatureDef* Playthrough::BestToGrowOn() const {
@@ -280,11 +285,11 @@ bool Playthrough::Beat(const std::string& tag, int land) {
     ReadyFor(*kind);
     SceneObject* target = NearestOf(tag, land);
     // The spawners bring one more about every so often.
-    for (double t = 0; target == nullptr && t < 180; t += 1) {
+    for (double t = 0; target == nullptr && t < kSpawnWait; t += 1) {
         Frames(1);
         target = NearestOf(tag, land);
     }
-    const int mission = step_ != nullptr ? step_->mission : 0;
+    const int mission = CurrentMission();
     if (target == nullptr) {
         Fail(mission, kind->stats.progressId, "no " + tag + " comes about");
         return false;
@@ -300,11 +305,10 @@ bool Playthrough::FightHere(const CreatureDef& kind) {
     ++figures_.fights;
     if (step_ != nullptr) ++step_->fights;
     if (trace_ != nullptr) {
-        *trace_ << "mission " << (step_ != nullptr ? step_->mission : 0) << " " << kind.tag
-                << ": level " << player_->Level << ", health " << player_->HP << "/"
-                << player_->maxHP << ", attack " << player_->AD << ", armour " << player_->Armor
-                << ", expected loss " << ExpectedLoss(kind) << ", coins " << player_->coins
-                << " -> ";
+        *trace_ << "mission " << CurrentMission() << " " << kind.tag << ": level " << player_->Level
+                << ", health " << player_->HP << "/" << player_->maxHP << ", attack " << player_->AD
+                << ", armour " << player_->Armor << ", expected loss " << ExpectedLoss(kind)
+                << ", coins " << player_->coins << " -> ";
     }
     const int counted = kind.stats.isGivingProgress ? kind.stats.progressId : -1;
     const int before = counted >= 0 ? missions_->progress[counted] : 0;
@@ -313,7 +317,7 @@ bool Playthrough::FightHere(const CreatureDef& kind) {
         PressAction(*game_);
         Frame();
     }
-    const int mission = step_ != nullptr ? step_->mission : 0;
+    const int mission = CurrentMission();
     if (fight_->isInFight) {
         Fail(mission, counted, "the fight against " + kind.tag + " does not end");
         return false;
@@ -336,7 +340,7 @@ bool Playthrough::FightHere(const CreatureDef& kind) {
 void Playthrough::ExpectRaised(int counter, int before, const std::string& deed) {
     const int after = missions_->progress[counter];
     if (after == before + 1) return;
-    Fail(step_ != nullptr ? step_->mission : 0, counter,
+    Fail(CurrentMission(), counter,
          deed + " took counter " + std::to_string(counter) + " from " + std::to_string(before) +
              " to " + std::to_string(after));
 }

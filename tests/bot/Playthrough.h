@@ -116,6 +116,11 @@ public:
     void CloseForWaits() { closeForWaits_ = true; }
 
 private:
+    // Expected losses are averages: a quarter more for unlucky rolls.
+    static constexpr float kHealthMargin = 1.25f;
+    // The spawners bring one more about every so often; a mission's place fills up again.
+    static constexpr double kSpawnWait = 180;
+
     // One frame, as the desktop runs them; the wall clock runs with it.
     void Frame();
     void Frames(double seconds);
@@ -133,6 +138,7 @@ private:
     void OpenMainPanel(const char* button);
     void CloseMainPanel(const char* button);
 
+    int CurrentMission() const;  // 0 between steps
     int CurrentLand() const;
     bool GoToLand(int land);
     bool Journey(int to);

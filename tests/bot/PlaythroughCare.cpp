@@ -12,8 +12,6 @@ namespace brivell::bot {
 namespace {
 
 constexpr float kFightEnergy = 5;
-// Expected losses are averages: a quarter more for unlucky rolls.
-constexpr float kHealthMargin = 1.25f;
 constexpr int kPotionsKept = 6;
 constexpr int kPotionsLow = 2;  // fewer, and the bot goes to the land's stall first
 constexpr int kFindsKept = 5;   // of each item that a mission counts

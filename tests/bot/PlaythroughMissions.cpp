@@ -22,7 +22,6 @@ namespace {
 
 // Rounds of work that change no counter and fight nothing.
 constexpr int kIdleRounds = 50;
-constexpr double kSpawnWait = 180;
 constexpr double kLongestWait = 60;
 constexpr float kAside = 2.5f;
 
