@@ -330,6 +330,27 @@ async function play() {
       "the sword is still worn");
     await player.shot("web-reload.png");
 
+    // A link of the Online panel opens in a new tab; the machine has no way out, so the tab is
+    // answered here.
+    await context.route(/^https?:\/\/(?!127\.0\.0\.1)/, (route) => route.fulfill({ body: "form" }));
+    await player.tap("Canvas/PanelButtons/panel_online");
+    const [tab] = await Promise.all([
+      context.waitForEvent("page"),
+      player.tap("Canvas/Online/ReportBug"),
+    ]);
+    await tab.waitForLoadState();
+    check(/^https?:\/\//.test(tab.url()) && !tab.url().startsWith(url),
+      `the bug report form opens in a new tab (${tab.url()})`);
+    await tab.close();
+
+    // Quitting through the game's question saves and closes; the page says so.
+    await page.bringToFront();
+    await page.tap("#back");
+    await waitUntil("the quit question", () => player.shown("Canvas/QuitQuestion"));
+    await player.tap("Canvas/QuitQuestion/Yes");
+    await waitUntil("the game closes", () => page.evaluate(() => brivell.closed));
+    check(await page.locator("#message").isVisible(), "the quit question's Yes closes the game");
+
     await withoutFeature(browser, url, () => { delete window.WebAssembly; }, "WebAssembly");
     await withoutFeature(browser, url, () => {
       const getContext = HTMLCanvasElement.prototype.getContext;
