@@ -113,6 +113,17 @@ TEST_F(GateTest, TheTeleportRuneOffersEveryLandButTheRealm) {
     EXPECT_EQ(lands.options.size(), static_cast<size_t>(kRealm));
 }
 
+class GateInEnglishTest : public test::GameFixture {
+protected:
+    GateInEnglishTest() : GameFixture(GateWorld(), test::kEnglish) {}
+};
+
+TEST_F(GateInEnglishTest, TheTeleportRuneNamesTheLandsBeforeTheRealmInEnglish) {
+    const Dropdown& lands = *fight.TeleportPanel->FindChild("Land")->Get<Dropdown>();
+    EXPECT_EQ(lands.options,
+              (std::vector<std::string>{"land0", "land1", "land2", "land3", "land4"}));
+}
+
 // In the default world the realm is reached only through the gate, and a road leads back.
 TEST(GateWorldTest, TheRealmIsBehindTheGateWithARoadBack) {
     const Content content = LoadContent(BRIVELL_SOURCE_CONTENT);

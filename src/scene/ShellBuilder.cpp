@@ -139,7 +139,7 @@ void ApplyStoredLanguage(BuildContext& c) {
     // The teleport choice names the lands in the player's language.
     if (language == 1) {
         Dropdown& lands = *c.fight->TeleportPanel->FindChild("Land")->Get<Dropdown>();
-        for (size_t i = 0; i < c.content.lands.size(); ++i)
+        for (size_t i = 0; i < lands.options.size(); ++i)
             lands.options[i] = c.content.lands[i].name.en;
     }
 }
