@@ -335,6 +335,11 @@ bool Scenario::Set(const std::string& field, float value) {
             return true;
         }
     }
+    if (field.starts_with("chain:") && Index(field) < kPersons) {
+        // Person P's next mission, as claims move it: "set chain:10 94" opens the gate.
+        FindMissions(*game_).missionsProgress[Index(field)] = static_cast<int>(value);
+        return true;
+    }
     out_ << "cannot set " << field << "\n";
     return false;
 }

@@ -18,7 +18,8 @@
 //   clock SECONDS       move the wall clock forward (it also runs with the frames)
 //   draws V...          queue the next random draws
 //   droprate TAG P      every creature with TAG drops each of its items with chance P percent
-//   set FIELD V         change hp, energy, coins or xp of the player
+//   set FIELD V         change hp, energy, coins or xp of the player, or chain:P (person P's next
+//                       mission)
 //   type PATH TEXT      put TEXT into the input field at PATH
 //   restart             start the program anew over the stored preferences, as after a quit
 //   screenshot FILE     draw the frame and write it as a PNG (when the runner can draw)
