@@ -13,7 +13,8 @@ public:
     int NewWorldId = 0;
     SceneObject* travelDest = nullptr;
 
-    // Bound to the confirm button: the journey starts and the new land becomes current.
+    // Bound to the confirm button: the journey starts and the new land becomes current; nothing
+    // happens while a fight runs.
     void Travel();
     void PrepareTravel(int time, int worldId, SceneObject* travelDestination);
 };

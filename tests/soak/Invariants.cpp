@@ -21,6 +21,7 @@
 #include "shell/GameIds.h"
 #include "shell/Lookups.h"
 #include "timers/TimeCountingSystem.h"
+#include "world/PlayerWalker.h"
 
 namespace brivell::soak {
 namespace {
@@ -30,6 +31,8 @@ namespace {
 constexpr float kRoundingSlack = 0.005f;
 // A state's end lies its length after its start, give or take the truncation to whole seconds.
 constexpr double kLengthSlack = 1;
+// The player's feet may stand a little past his land's edge tiles.
+constexpr float kEdgeSlack = 0.5f;
 
 class Findings {
 public:
@@ -184,6 +187,23 @@ void CheckCounters(const GameState& s, const PlayerStats& p, const MissionSystem
         out.Add("daily streak " + std::to_string(m.Streak));
 }
 
+// The player stands in the land the game has him in; the walker keeps him there, and outside it
+// he could not walk at all.
+void CheckWhereThePlayerIs(const SceneObject& player, int land, Findings& out) {
+    const PlayerWalker* walker = player.Get<PlayerWalker>();
+    if (walker == nullptr) return;
+    if (land < 0 || static_cast<size_t>(land) >= walker->landBounds.size()) {
+        out.Add("the player is in land " + std::to_string(land) + ", which has no ground");
+        return;
+    }
+    const LandBounds& b = walker->landBounds[land];
+    const Vec3 at = player.position;
+    if (at.x < b.left - kEdgeSlack || at.x > b.right + kEdgeSlack || at.y < b.bottom - kEdgeSlack ||
+        at.y > b.top + kEdgeSlack)
+        out.Add("the player stands at " + NumberText(at.x) + ", " + NumberText(at.y) +
+                ", outside land " + std::to_string(land));
+}
+
 struct TimedState {
     const char* name;
     bool done;
@@ -266,6 +286,7 @@ std::vector<std::string> CheckGame(const Scene& game, Clock& clock, const StateL
     if (parts->fight != nullptr && parts->fight->isInFight) CheckFight(*parts->fight, out);
     for (const SceneObject* root : game.roots())
         CheckCreatures(*root, out);
+    CheckWhereThePlayerIs(parts->playerObject, parts->timers.CurrentWorld, out);
     CheckBag(parts->inventory, out);
     CheckCounters(state, parts->player, parts->missions, out);
     CheckTimedStates(parts->timers, clock, longest, out);

@@ -1,10 +1,11 @@
 #pragma once
 
 // What must hold in the running game after every step of the soak, whatever was played: every
-// statistic a number, health within its bounds, the bag's entries real items at real places,
-// every counter and index within its array, every timed state ending once its end has passed,
-// and the live game writing a record that reads back to the same record and that the next start
-// accepts whole. Each broken rule is one line naming what was found.
+// statistic a number, health within its bounds, the player inside the land he is in, the bag's
+// entries real items at real places, every counter and index within its array, every timed state
+// ending once its end has passed, and the live game writing a record that reads back to the same
+// record and that the next start accepts whole. Each broken rule is one line naming what was
+// found.
 
 #include <string>
 #include <vector>
