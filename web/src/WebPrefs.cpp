@@ -14,7 +14,11 @@ constexpr int kVersion = 1;
 
 // The entry: {"version": 1, "values": {"key": 7, "other": "text"}}.
 bool IsEntry(const json& entry) {
-    return entry.is_object() && entry.value("version", 0) == kVersion && entry.contains("values") &&
+    if (!entry.is_object() || !entry.contains("version") || !entry.contains("values")) {
+        return false;
+    }
+    const json& version = entry["version"];
+    return version.is_number_integer() && version.get<int64_t>() == kVersion &&
            entry["values"].is_object();
 }
 

@@ -115,7 +115,9 @@ TEST(WebPrefsTest, AFailedWriteKeepsTheValueAndTheNextWriteStoresEverything) {
 
 TEST(WebPrefsTest, AnEntryThatDoesNotReadIsKeptAsideAndTheGameStartsAfresh) {
     for (const char* text : {"{\"version\":1,\"values\":{\"a\":1", "[1,2]", "not json", "",
-                             "{\"version\":2,\"values\":{}}", "{\"version\":1,\"values\":[]}"}) {
+                             "{\"version\":2,\"values\":{}}", "{\"version\":1,\"values\":[]}",
+                             "{\"version\":\"1\",\"values\":{}}", "{\"version\":1.5,\"values\":{}}",
+                             "{\"values\":{}}", "{\"version\":1}"}) {
         FakeStore store;
         store.texts[kEntry] = text;
         WebPrefs prefs(store);
