@@ -75,10 +75,10 @@ void BuildBossPlaceButton(BuildContext& c, const LandDef& gateLand, const LandDe
 }
 
 SceneObject& BuildEnding(BuildContext& c) {
-    SceneObject& ending = c.PopUp("Ending", {40, 220, 640, 840});
+    SceneObject& ending = c.PopUp("Ending", {40, 250, 640, 740});
     c.Caption(&ending, "Title", {30, 30, 580, 60}, "ending_title", 40, TextLabel::Align::Center);
-    c.Caption(&ending, "Text", {40, 120, 560, 560}, "ending_text", 28);
-    c.CaptionButton(&ending, "Close", {170, 710, 300, 104}, "ending_close")
+    c.Caption(&ending, "Text", {40, 120, 560, 460}, "ending_text", 28);
+    c.CaptionButton(&ending, "Close", {170, 606, 300, 104}, "ending_close")
         .onClick.Bind(*ending.Get<PanelSwitch>(), &PanelSwitch::Hide);
     return ending;
 }
