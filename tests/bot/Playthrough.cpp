@@ -262,16 +262,16 @@ const CreatureDef* Playthrough::BestToGrowOn() const {
     return best;
 }
 
-// Grows on the creature that pays best until the kind can be beaten, while the step's spare
-// fights last, and longer while the purse pays no potion; then it takes its chance, as a player
-// who has had enough of growing does.
+// Grows on the creature that pays best until the kind can be beaten with the health and the
+// potions it has, buying potions with what the growing earns.
 bool Playthrough::GrowAndBeat(const CreatureDef& kind) {
-    while (!CanBeat(kind) && !failure_ && step_ != nullptr && step_->fights <= kHopelessFights &&
-           (step_->grown < kSpareFights || NearestStall() < 0)) {
+    StockUpFor(kind);
+    while (!CanBeat(kind) && !failure_ && step_ != nullptr && step_->fights <= kHopelessFights) {
         const CreatureDef* grow = BestToGrowOn();
         if (grow == nullptr) break;
         ++step_->grown;
         Beat(grow->tag, grow->land);
+        StockUpFor(kind);
     }
     if (!failure_) Beat(kind.tag, kind.land);
     return !failure_;

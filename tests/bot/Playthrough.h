@@ -12,12 +12,11 @@
 // Its rules, kept simple on purpose:
 // - Chains: the lowest person whose next offer it can work on now; an offer asking for a level
 //   not yet reached waits while another person has work, and is levelled up to otherwise.
-// - Fights: it strikes whenever it can and never flees. Before a fight it drinks potions until
-//   its health covers what the creature is expected to take, and goes to the land's stall for
-//   more when few are left; out of energy it drinks energy or waits for the rest. Before a
-//   creature that would take more than its whole health it grows on the creature that pays the
-//   most experience for the health it costs, for as long as the step's spare fights last, then
-//   takes its chance.
+// - Fights: it strikes whenever it can and never flees. Before a fight it buys potions for what
+//   the creature is expected to take beyond its health at the nearest stall, and drinks until
+//   its health covers the fight; during it, it drinks when one more blow could fell it. Out of
+//   energy it drinks energy or waits for the rest. Before a creature that its health and potions
+//   do not cover it grows on the creature that pays the most experience for the health it costs.
 // - Points go to attack, then critical chance, dodge, armour, barrier and the rest in order.
 // - It wears whatever carried equipment adds more than what it wears, buys equipment that adds
 //   more when it stands at a stall with coins to spare, and throws away what it has no use for
@@ -56,6 +55,8 @@ namespace brivell::bot {
 // sends the player grinding or losing for longer than the step's own work takes in the early
 // lands.
 inline constexpr int kSpareFights = 20;
+// The draws of the play that the README's figures come from.
+inline constexpr unsigned kSeed = 20240101;
 // A step that took this many fights is going nowhere: the bot gives up on it.
 inline constexpr int kHopelessFights = 300;
 
@@ -105,7 +106,7 @@ struct Result {
 
 class Playthrough {
 public:
-    explicit Playthrough(const std::filesystem::path& contentDir, unsigned seed = 20240101);
+    Playthrough(const std::filesystem::path& contentDir, unsigned seed);
     ~Playthrough();
 
     Result Play();

@@ -1,6 +1,6 @@
-// brivell_playthrough [--steps] [--fights] [--close-for-waits] [CONTENT_DIR]: plays the default
-// world from a new game to the fall of the realm's lord, in simulated time, and prints what the
-// play took. Fails unless it defeats the lord, and when a chain step took more fights than the
+// brivell_playthrough [--steps] [--fights] [--close-for-waits] [--seed N] [CONTENT_DIR]: plays the
+// default world from a new game to the fall of the realm's lord, in simulated time, and prints what
+// the play took. Fails unless it defeats the lord, and when a chain step took more fights than the
 // balance allows.
 
 #include <cstdio>
@@ -55,11 +55,14 @@ void PrintSteps(const Figures& f) {
 int main(int argc, char** argv) {
     std::filesystem::path content = BRIVELL_SOURCE_CONTENT;
     bool steps = false, trace = false, closeForWaits = false;
+    unsigned seed = brivell::bot::kSeed;
     for (int i = 1; i < argc; ++i) {
         if (argv[i] == std::string_view("--steps")) {
             steps = true;
         } else if (argv[i] == std::string_view("--fights")) {
             trace = true;
+        } else if (argv[i] == std::string_view("--seed") && i + 1 < argc) {
+            seed = static_cast<unsigned>(std::stoul(argv[++i]));
         } else if (argv[i] == std::string_view("--close-for-waits")) {
             closeForWaits = true;
         } else {
@@ -67,7 +70,7 @@ int main(int argc, char** argv) {
         }
     }
     try {
-        brivell::bot::Playthrough bot(content);
+        brivell::bot::Playthrough bot(content, seed);
         if (trace) bot.TraceFightsTo(std::cout);
         if (closeForWaits) bot.CloseForWaits();
         const Result result = bot.Play();
