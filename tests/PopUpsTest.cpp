@@ -7,6 +7,7 @@
 
 #include "platform/Button.h"
 #include "scene/PlayerControls.h"
+#include "shell/PopUpOrder.h"
 #include "support/TimersFixture.h"
 
 namespace brivell {
@@ -62,6 +63,8 @@ TEST_F(PopUpsTest, TheActionKeyAnswersAnOpenPopUpsOkInsteadOfTheActionButton) {
     deed.whitchProgress = 10;
     Enter(deed);
     levelUp.SetActive(true);
+    Step();
+    Seconds(PopUpOrder::KeySettleSeconds);
     EXPECT_TRUE(PressAction(scene));
     EXPECT_FALSE(levelUp.activeSelf());
     EXPECT_EQ(missions.progress[10], 0);
@@ -69,6 +72,18 @@ TEST_F(PopUpsTest, TheActionKeyAnswersAnOpenPopUpsOkInsteadOfTheActionButton) {
     Step();
     EXPECT_TRUE(PressAction(scene));
     EXPECT_EQ(missions.progress[10], 1);
+}
+
+// A blow pressed once too often does not close the list of the victory it brought.
+TEST_F(PopUpsTest, ThePopUpsOfAVictoryTakeTheKeyOnlyOnceTheyHaveStoodAMoment) {
+    rewards.SetActive(true);
+    EXPECT_FALSE(PressAction(scene));
+    Step();
+    EXPECT_FALSE(PressAction(scene));
+    EXPECT_TRUE(rewards.activeSelf());
+    Seconds(PopUpOrder::KeySettleSeconds);
+    EXPECT_TRUE(PressAction(scene));
+    EXPECT_FALSE(rewards.activeSelf());
 }
 
 TEST_F(PopUpsTest, TheMainPanelsOpenOverARunningFightAndTheRewardListOverThem) {

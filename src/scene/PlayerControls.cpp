@@ -4,6 +4,7 @@
 #include "platform/Scene.h"
 #include "shell/GameIds.h"
 #include "shell/Lookups.h"
+#include "shell/PopUpOrder.h"
 #include "shell/UiController.h"
 #include "world/ActionButton.h"
 #include "world/PlayerWalker.h"
@@ -18,24 +19,27 @@ Button* OkOf(const SceneObject* popUp) {
     return ok != nullptr ? ok->Get<Button>() : nullptr;
 }
 
-// The OK of the last opened pop-up that has one, of those the back key closes or the first
-// start's notice.
-Button* OpenOk(const Scene& scene) {
+// The last opened pop-up that has an OK, of those the back key closes or the first start's
+// notice.
+SceneObject* OpenWithOk(const Scene& scene) {
     if (scene.FindWithTag(tags::Controller) == nullptr) return nullptr;
     const UiController& ui = FindUi(scene);
     for (auto it = ui.otherPanels.rbegin(); it != ui.otherPanels.rend(); ++it) {
-        if (Button* ok = OkOf(*it)) return ok;
+        if (OkOf(*it) != nullptr) return *it;
     }
-    return OkOf(ui.NotificationsPanel);
+    return OkOf(ui.NotificationsPanel) != nullptr ? ui.NotificationsPanel : nullptr;
 }
 
 }  // namespace
 
 bool PressAction(Scene& scene) {
-    // A pop-up with an OK takes the key: it is answered, and nothing behind it is pressed.
-    if (Button* ok = OpenOk(scene)) {
-        if (!ok->interactable) return false;
-        ok->Click();
+    // A pop-up with an OK takes the key: it is answered, once it has stood a moment, and
+    // nothing behind it is pressed.
+    if (SceneObject* popUp = OpenWithOk(scene)) {
+        Button& ok = *OkOf(popUp);
+        const auto* order = FindController(scene).Get<PopUpOrder>();
+        if (!ok.interactable || (order != nullptr && !order->Settled(*popUp))) return false;
+        ok.Click();
         return true;
     }
     SceneObject* object = scene.FindWithTag(tags::ActionButton);

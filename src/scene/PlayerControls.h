@@ -12,7 +12,8 @@ class Scene;
 class SceneObject;
 
 // The action key: presses the action button, which in a fight strikes; while a pop-up with an
-// OK is open, that OK instead. True when it clicked a button, for the click's sound.
+// OK is open, that OK instead, once a pop-up that came by itself (a victory's) has stood a
+// moment. True when it clicked a button, for the click's sound.
 bool PressAction(Scene& scene);
 // Whether the action button (the object tagged "actionbtn") is up. While it is down it is sunk
 // out of sight, and taps go through it to the ground.

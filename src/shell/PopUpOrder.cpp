@@ -1,5 +1,6 @@
 #include "shell/PopUpOrder.h"
 
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 
 namespace brivell {
@@ -10,6 +11,7 @@ void PopUpOrder::OnFrame() {
         if (entry.popUp->activeSelf()) {
             if (!oneShown) {
                 oneShown = true;
+                if (entry.shownSince < 0) entry.shownSince = scene().time;
                 continue;
             }
             entry.popUp->SetActive(false);
@@ -17,9 +19,20 @@ void PopUpOrder::OnFrame() {
         } else if (entry.waiting && !oneShown) {
             entry.popUp->SetActive(true);
             entry.waiting = false;
+            entry.shownSince = scene().time;
             oneShown = true;
+            continue;
         }
+        entry.shownSince = -1;
     }
+}
+
+bool PopUpOrder::Settled(const SceneObject& popUp) const {
+    for (const Entry& entry : order) {
+        if (entry.popUp != &popUp) continue;
+        return entry.shownSince >= 0 && scene().time - entry.shownSince >= KeySettleSeconds;
+    }
+    return true;
 }
 
 }  // namespace brivell
