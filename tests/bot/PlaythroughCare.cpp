@@ -89,10 +89,14 @@ void Playthrough::StockUpFor(const CreatureDef& kind) {
     if (land >= 0) ShopForCare(land, 0, wanted);
 }
 
+// What the carried potions give back in a fight: drunk when health is low, each fills at most the
+// half of the maximum that is then missing, as health never stands above its maximum.
 float Playthrough::PotionHealth() const {
     float health = 0;
-    for (const Held& h : Bag())
-        health += h.place >= kWornPlaces && IsPotion(*h.item) ? h.item->add_HP : 0;
+    for (const Held& h : Bag()) {
+        if (h.place >= kWornPlaces && IsPotion(*h.item))
+            health += std::min(h.item->add_HP, player_->maxHP / 2);
+    }
     return health;
 }
 
