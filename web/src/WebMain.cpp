@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,8 +84,7 @@ private:
         ApplyLanguageOption(prefs);
         return LoadContent(kContentDir);
     }
-    bool PollEvents();
-    void Present();
+    void PollEvents();
     void WatchNotificationsNotice();
     void PaceFrames();
 
@@ -94,19 +94,18 @@ private:
     FramePacer pacer_;
     double lastStep_ = 0;
     double nextDelivery_ = 0;
-    int frameRateLimit_ = -1;
+    int frameRateLimit_ = std::numeric_limits<int>::min();  // the limit PaceFrames last saw
     bool noticeShown_ = false;
 };
 
-bool WebRun::PollEvents() {
+// A page has no window to close: SDL sends no SDL_QUIT, and the page saves as it goes away.
+void WebRun::PollEvents() {
     services_.input.BeginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) return false;
         services_.input.Handle(event);
         frontEnd_.Handle(event, game_.scene());
     }
-    return true;
 }
 
 void WebRun::Step() {
@@ -119,7 +118,8 @@ void WebRun::Step() {
         scene->RunFrame(static_cast<float>(began - lastStep_));
         lastStep_ = began;
     }
-    if (!PollEvents() || services_.system.quitRequested()) {
+    PollEvents();
+    if (services_.system.quitRequested()) {
         StopPage();
         return;
     }

@@ -200,6 +200,15 @@ async function withBrokenContent(browser, url) {
   }
 }
 
+// What each of the 47 places of the bag shows (7 worn, 40 in the bag).
+async function bagPictures(player) {
+  const pictures = [];
+  for (let place = 0; place < 47; ++place) {
+    pictures.push((await player.inspect(`Canvas/Inventory/Place${place}/Icon`)).sprite);
+  }
+  return pictures;
+}
+
 async function storedPrefs(page) {
   return page.evaluate(() => JSON.parse(localStorage.getItem("brivell.prefs") || "null"));
 }
@@ -212,11 +221,12 @@ async function play() {
     args: ["--disable-background-networking", "--disable-component-update", "--disable-sync",
       "--no-first-run", "--disable-quic", "--autoplay-policy=user-gesture-required"],
   });
+  let page = null;
   try {
     const context = await browser.newContext({
       viewport: phone, deviceScaleFactor: 3, isMobile: true, hasTouch: true, locale: "en-US",
     });
-    const page = await context.newPage();
+    page = await context.newPage();
     page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
     const player = new Player(page);
     // Notes when the page asks for the permission to notify.
@@ -277,24 +287,30 @@ async function play() {
 
     await fightToVictory(player);
 
+    // The bag action: the wooden sword is put on, or taken off where the player starts wearing
+    // it; either way it changes places.
     await player.tap("Canvas/PanelButtons/panel_bag");
     check(await player.shown("Canvas/Inventory"), "the bag opens");
-    await player.tap("Canvas/Inventory/Place7");
+    const swordAt = (await bagPictures(player)).indexOf("item_sword");
+    check(swordAt >= 0, `the wooden sword is in the bag, at place ${swordAt}`);
+    await player.tap(`Canvas/Inventory/Place${swordAt}`);
     check(await player.shown("Canvas/Inventory/Details"), "a bag place shows its item's details");
     await player.tap("Canvas/Inventory/Details/Use");
-    const weapon = await player.inspect("Canvas/Inventory/Place2/Icon");
-    check(weapon.sprite === "item_sword", "the wooden sword is worn in the weapon place");
+    const after = await bagPictures(player);
+    const swordNow = after.indexOf("item_sword");
+    check(swordNow >= 0 && swordNow !== swordAt,
+      `the details' first button moves the sword from place ${swordAt} to place ${swordNow}`);
     await player.shot("web-bag.png");
 
     // The back key closes the open pop-up (with the panel under it) first, then asks whether to
     // quit: the page's key and the browser's Back alike.
-    await player.tap("Canvas/Inventory/Place2");
-    check(await player.shown("Canvas/Inventory/Details"), "the worn sword shows its details");
+    await player.tap(`Canvas/Inventory/Place${swordNow}`);
+    check(await player.shown("Canvas/Inventory/Details"), "the sword shows its details again");
     await page.tap("#back");
     await sleep(300);
     check(!(await player.shown("Canvas/Inventory")), "the back key on the page closes the bag");
     await player.tap("Canvas/PanelButtons/panel_bag");
-    await player.tap("Canvas/Inventory/Place2");
+    await player.tap(`Canvas/Inventory/Place${swordNow}`);
     await page.goBack();
     await sleep(300);
     check(!(await player.shown("Canvas/Inventory/Details")) &&
@@ -326,8 +342,8 @@ async function play() {
     check(Math.hypot(place.worldX - seen.place.worldX, place.worldY - seen.place.worldY) < 0.01,
       "the player stands where he stood");
     await player.tap("Canvas/PanelButtons/panel_bag");
-    check((await player.inspect("Canvas/Inventory/Place2/Icon")).sprite === "item_sword",
-      "the sword is still worn");
+    check(JSON.stringify(await bagPictures(player)) === JSON.stringify(after),
+      "every place of the bag holds what it held");
     await player.shot("web-reload.png");
 
     // A link of the Online panel opens in a new tab; the machine has no way out, so the tab is
@@ -363,6 +379,10 @@ async function play() {
 
     Object.assign(figures, downloadSize());
     console.log(JSON.stringify(figures));
+  } catch (error) {
+    // What the screen showed when it failed.
+    if (page) await page.screenshot({ path: join(docs, "web-failure.png") }).catch(() => {});
+    throw error;
   } finally {
     await browser.close();
     server.close();
