@@ -89,6 +89,15 @@ TEST_F(SpawnerTest, AnAttemptPlacesOneWhileTheCountIsAtMostTheLimit) {
     EXPECT_EQ(Wolves(), 5);
 }
 
+// No count is at most a limit below zero, not even an empty area's.
+TEST_F(SpawnerTest, ALimitBelowZeroPlacesNothing) {
+    AddPoints(3);
+    spawner.maxNpcs = -1;
+    scene.Begin();
+    Frames(30);
+    EXPECT_EQ(Wolves(), 0);
+}
+
 TEST_F(SpawnerTest, WithEveryPointTakenNothingIsPlacedAndNothingHangs) {
     AddPoints(2);
     spawner.StartSpawn = 3;

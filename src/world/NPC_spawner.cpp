@@ -28,8 +28,8 @@ void NPC_spawner::StartSpawning() {
 Routine NPC_spawner::Spawning() {
     for (;;) {
         co_await Wait(TimeBetweenSpawns);
-        const auto count = scene().FindAllWithTag(objToSpawn->tag).size();
-        if (count <= static_cast<size_t>(std::max(maxNpcs, 0))) PlaceCopy();
+        const auto count = static_cast<int>(scene().FindAllWithTag(objToSpawn->tag).size());
+        if (count <= maxNpcs) PlaceCopy();
     }
 }
 
