@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # desktop-walk.sh [BUILD_DIR] — the desktop build's figures beside the browser test's: the
-# start to the first frame, and the frames while the player walks (the arrow key held for WALK
-# seconds, 2) with the processor time each costs. The game runs in a 450 x 800 window on a
+# start to the first frame, and the frames while the player walks (two taps on the ground, far
+# apart, over WALK seconds, 2) with the processor time each costs. The game runs in a 450 x 800 window on a
 # private Xvfb with SDL's software renderer (what a machine without a graphics driver draws
 # with) and an empty data folder, in English. Needs Xvfb, xdotool and a C compiler.
 set -euo pipefail
@@ -75,9 +75,11 @@ sleep 1
 first=$(grep -o 'first frame [0-9.]* ms' "$WORK/stderr" || echo "first frame ? ms")
 before_ticks=$(ticks "$GAME_PID")
 before_frames=$(wc -l <"$WORK/presents")
-xdotool windowfocus --sync "$window" keydown Down
-sleep "$WALK"
-xdotool keyup Down
+# Straight up, then down past the start: the window's 450 x 800 pixels show the canvas at 0.625.
+xdotool mousemove --window "$window" 225 140 click 1
+sleep "$(awk -v w="$WALK" 'BEGIN { print w / 2 }')"
+xdotool mousemove --window "$window" 225 585 click 1
+sleep "$(awk -v w="$WALK" 'BEGIN { print w / 2 }')"
 after_ticks=$(ticks "$GAME_PID")
 tail -n +"$((before_frames + 1))" "$WORK/presents" >"$WORK/walk"
 frames=$(wc -l <"$WORK/walk")
