@@ -98,6 +98,17 @@ TEST_F(SpawnerTest, ALimitBelowZeroPlacesNothing) {
     EXPECT_EQ(Wolves(), 0);
 }
 
+// A land's spawner waits for no mission and has no sign: a loaded record whose mission number
+// happens to be its own neither starts it twice nor shows a sign it lacks.
+TEST_F(SpawnerTest, ASpawnerWithoutASignWaitsForNoMission) {
+    AddPoints(4);
+    spawner.StartSpawn = 1;
+    spawner.ButtonToActive = nullptr;
+    missions.currentMissionId = spawner.spawnIfMIssionId;
+    scene.Begin();
+    EXPECT_EQ(Wolves(), 1);
+}
+
 TEST_F(SpawnerTest, WithEveryPointTakenNothingIsPlacedAndNothingHangs) {
     AddPoints(2);
     spawner.StartSpawn = 3;

@@ -12,6 +12,9 @@ namespace brivell {
 
 void NPC_spawner::OnStart() {
     if (ShouldSpawnImidietly) StartSpawning();
+    // Only a spawner with a sign to show waits for a mission. Any number can come in a loaded
+    // record, so no mission number could mark one that waits for none.
+    if (ButtonToActive == nullptr) return;
     const MissionSystem& missions = FindMissions(scene());
     if (missions.currentMissionId == spawnIfMIssionId) {
         StartSpawning();
