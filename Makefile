@@ -88,8 +88,8 @@ web-core-test:
 	  -B $(WEB_TEST_BUILD) -DBRIVELL_WEB_PREFIX="$$prefix" >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_TEST_BUILD) -j$(JOBS) --target brivell_core_tests \
 	  brivell_web_tests
-	node $(WEB_TEST_BUILD)/brivell_core_tests.js
-	node $(WEB_TEST_BUILD)/brivell_web_tests.js
+	node $(WEB_TEST_BUILD)/brivell_core_tests.js --gtest_brief=1
+	node $(WEB_TEST_BUILD)/brivell_web_tests.js --gtest_brief=1
 
 # Then the browser test: the site played in Chromium in a phone's view; its screenshots go to
 # WEB_SHOTS (`make web-test WEB_SHOTS=docs` makes the README's).
