@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 #include "support/MissionFixture.h"
 
@@ -134,6 +135,25 @@ TEST_F(MissionDailyTest, AVictoryCountsForTheDailyOfItsKindAndTheExperienceAndCo
     EXPECT_EQ(missions.missionDayliProgress[7], 1);
     EXPECT_FLOAT_EQ(missions.missionDayliProgress[daily::Experience], 12.5f);
     EXPECT_FLOAT_EQ(missions.missionDayliProgress[daily::Coins], 3);
+}
+
+// An imported record may carry any streak; the payout never takes experience away, and the
+// streak it leaves is one the game knows.
+TEST_F(MissionDailyTest, AStreakFromOutsideItsRangePaysAsTheNearestOne) {
+    const struct {
+        int streak;
+        float paid;
+        int after;
+    } cases[] = {{-3, 50, 2}, {0, 50, 2}, {7, 250, 5}, {std::numeric_limits<int>::max(), 250, 5}};
+    for (const auto& c : cases) {
+        missions.StartDayMission();
+        player.currentXP = 0;
+        missions.Streak = c.streak;
+        Reach();
+        Frame();
+        EXPECT_FLOAT_EQ(player.currentXP, c.paid) << c.streak;
+        EXPECT_EQ(missions.Streak, c.after) << c.streak;
+    }
 }
 
 TEST_F(MissionDailyTest, TheExperienceBoostRaisesTheDailyPayout) {

@@ -90,6 +90,7 @@ private:
     void FollowGate();
     void PayDailyIfDone();
     int DrawDailyGroup();
+    int PaidStreak() const;
     PlayerStats& Player();
     TimeCountingSystem& Timers();
 

@@ -57,11 +57,17 @@ void MissionSystem::PayDailyIfDone() {
     isMissionClimed = true;
     Timers().MissionClimed();
     Player().currentXP += DailyReward();
-    if (Streak < MaxStreak) ++Streak;
+    Streak = std::min(PaidStreak() + 1, MaxStreak);
 }
 
 float MissionSystem::DailyReward() {
-    return Player().BoostedExperience(static_cast<float>(Streak * DailyExperiencePerStreak));
+    return Player().BoostedExperience(static_cast<float>(PaidStreak() * DailyExperiencePerStreak));
+}
+
+// The game keeps the streak within 1 to 5; one read from an imported record may lie outside,
+// and a streak below 1 would take experience away.
+int MissionSystem::PaidStreak() const {
+    return std::clamp(Streak, 1, MaxStreak);
 }
 
 TimeCountingSystem& MissionSystem::Timers() {
