@@ -77,7 +77,7 @@ WEB_PORT ?= 8018
 web:
 	@prefix=$$(scripts/install-web-deps.sh) && $(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD) \
 	  -DBRIVELL_WEB_PREFIX="$$prefix" >/dev/null
-	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target brivell_site
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target brivell_site -- --no-print-directory
 
 web-serve: web
 	node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
@@ -87,7 +87,7 @@ web-core-test:
 	@prefix=$$(scripts/install-web-deps.sh) && $(WEB_ENV) emcmake cmake -S web \
 	  -B $(WEB_TEST_BUILD) -DBRIVELL_WEB_PREFIX="$$prefix" >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_TEST_BUILD) -j$(JOBS) --target brivell_core_tests \
-	  brivell_web_tests
+	  brivell_web_tests -- --no-print-directory
 	node $(WEB_TEST_BUILD)/brivell_core_tests.js --gtest_brief=1
 	node $(WEB_TEST_BUILD)/brivell_web_tests.js --gtest_brief=1
 
