@@ -205,6 +205,25 @@ TEST_F(SaveGameTest, AStartOverASavedGameShowsTheSameGameBeforeItsFirstFrame) {
     EXPECT_EQ(Settings().TotalTimePlayed, 4000);
 }
 
+// The bag's pictures follow its restored entries before anything else redraws it.
+TEST_F(SaveGameTest, TheBagShowsTheRestoredItemsBeforeItsFirstFrame) {
+    Settings().SaveGame();
+    std::vector<std::string> fields = Fields(Stored());
+    fields[29] = "2|9#8|10" + std::string(45, '#');
+    device.prefs.SetString("mainSave", Join(fields));
+    Start();
+    ASSERT_EQ(Bag().eqIds[1], "8|10");
+    std::vector<std::pair<std::string, Color>> shown;
+    for (const Image* picture : Bag().eqItems)
+        shown.emplace_back(picture->sprite, picture->color);
+    EXPECT_NE(shown[8].first, Bag().emptyImg);
+    Bag().UpdateItems();
+    for (size_t place = 0; place < shown.size(); ++place) {
+        EXPECT_EQ(shown[place].first, Bag().eqItems[place]->sprite) << "place " << place;
+        EXPECT_EQ(shown[place].second, Bag().eqItems[place]->color) << "place " << place;
+    }
+}
+
 TEST_F(SaveGameTest, AGameSavedDuringAFightResumesWhereThePlayerStoodBeforeIt) {
     StartFight();
     const Vec3 before = FindFight(*game).previousLoc;
