@@ -130,6 +130,19 @@ TEST_F(MissionSystemTest, CancellingPaysNothingAndLeavesTheChainWhereItWas) {
     EXPECT_TRUE(Accept(3).interactable);
 }
 
+// A record may say "done" while no mission is accepted: nothing waits to be claimed.
+TEST_F(MissionSystemTest, ADoneStateWithoutAMissionEnablesNoClaim) {
+    for (int idle : {0, MissionSystem::AfterClaim, MissionSystem::AfterCancel}) {
+        missions.isOnMission = true;
+        missions.isMissionDone = true;
+        missions.currentMissionId = idle;
+        Frame();
+        EXPECT_TRUE(std::none_of(claim.begin(), claim.end(), [](const Button* b) {
+            return b->interactable;
+        })) << idle;
+    }
+}
+
 TEST_F(MissionSystemTest, AMissionIsDoneOnlyWhenEveryTermOfItsGoalHolds) {
     Take(27);  // magpies 15, sparrows 20, lizards 20
     Defeat(20, 15);
