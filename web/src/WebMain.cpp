@@ -32,7 +32,6 @@ namespace {
 
 // Where the page's files put the content and the font (the site's brivell.data).
 constexpr const char* kContentDir = "/content";
-constexpr double kDeliverySeconds = 1.0;
 // The browser's animation frames come at the display's rate, as the pacer asks at 60 a second: a
 // step due within this much is taken now, not a whole display frame later.
 constexpr double kFrameSlack = 0.004;
@@ -93,7 +92,6 @@ private:
     FrontEnd frontEnd_;
     FramePacer pacer_;
     double lastStep_ = 0;
-    double nextDelivery_ = 0;
     int frameRateLimit_ = std::numeric_limits<int>::min();  // the limit PaceFrames last saw
     bool noticeShown_ = false;
 };
@@ -123,6 +121,9 @@ void WebRun::Step() {
         StopPage();
         return;
     }
+    // Before the frame: the frame that settles a state's end takes back its notification, which
+    // a phone would have shown at that moment.
+    services_.notifications.DeliverDue();
     scene->RunFrame(static_cast<float>(began - lastStep_));
     lastStep_ = began;
     if (game_.RebuildIfAsked()) frontEnd_.ForgetScene();
@@ -133,10 +134,6 @@ void WebRun::Step() {
         ReportFrame(frontEnd_.framesDrawn(), (SteadySeconds() - began) * 1000);
     }
     WatchNotificationsNotice();
-    if (began >= nextDelivery_) {
-        services_.notifications.DeliverDue();
-        nextDelivery_ = began + kDeliverySeconds;
-    }
     PaceFrames();
     pacer_.Stepped(began, drew || frontEnd_.Animating(), scene->NextRoutineDue() - scene->time);
 }

@@ -29,8 +29,9 @@ public:
 };
 
 // The game's notification service in a browser. A page can only notify while it is open: the
-// scheduled notifications wait in memory and DeliverDue (about once a second) shows those whose
-// time has come. Reminding a player whose page is closed would need a push server.
+// scheduled notifications wait in memory and DeliverDue, called at every step before the game's
+// frame, shows those whose time has come. Reminding a player whose page is closed would need a
+// push server.
 class WebNotifications : public Notifications {
 public:
     WebNotifications(Clock& clock, BrowserPopup& popup);

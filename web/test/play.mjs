@@ -229,13 +229,24 @@ async function play() {
     page = await context.newPage();
     page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
     const player = new Player(page);
-    // Notes when the page asks for the permission to notify.
+    // Notes when the page asks for the permission to notify and what it shows; the wall clock
+    // can be moved on (timeShift, in ms), as the game reads it through Date.now.
     await page.addInitScript(() => {
       const ask = Notification.requestPermission.bind(Notification);
       Notification.requestPermission = (...args) => {
         window.notificationsAsked = (window.notificationsAsked || 0) + 1;
         return ask(...args);
       };
+      window.notificationsShown = [];
+      window.Notification = new Proxy(Notification, {
+        construct(target, args) {
+          window.notificationsShown.push(`${args[0]}: ${args[1] && args[1].body}`);
+          return Reflect.construct(target, args);
+        },
+      });
+      const now = Date.now;
+      window.timeShift = 0;
+      Date.now = () => now() + window.timeShift;
     });
 
     await page.goto(url);
@@ -286,6 +297,15 @@ async function play() {
     await player.shot("web-world.png");
 
     await fightToVictory(player);
+
+    // The fight's energy began a rest of 30 minutes; its end is notified while the page is open.
+    await context.grantPermissions(["notifications"], { origin: url });
+    await page.evaluate(() => { window.timeShift = 31 * 60 * 1000; });
+    const shown = await waitUntil("the rest's notification", async () => {
+      const all = await page.evaluate(() => window.notificationsShown);
+      return all.length > 0 && all;
+    });
+    check(shown.length === 1, `the rest's end is notified once: "${shown[0]}"`);
 
     // The bag action: the wooden sword is put on, or taken off where the player starts wearing
     // it; either way it changes places.
