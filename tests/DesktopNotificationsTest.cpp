@@ -223,6 +223,18 @@ TEST_F(DesktopNotificationsTest, CancellingClearsTheStoredScheduleAndTheShownOne
     EXPECT_THAT(popup.shown, IsEmpty());
 }
 
+// The game's frame that ends a rest cancels the schedule in the same moment the rest's
+// notification comes due; the process that shows notifications shows it first, as a phone has.
+TEST_F(DesktopNotificationsTest, TheShowingProcessShowsWhatIsDueBeforeACancelDropsIt) {
+    notifications.ShowDueBeforeCancelling();
+    In(1800, "rest");
+    In(3600, "journey");
+    clock.Advance(1800);
+    notifications.CancelAllScheduled();
+    EXPECT_THAT(Titles(popup.shown), ElementsAre("rest"));
+    EXPECT_THAT(NotificationSchedule(prefs).pending(), IsEmpty());
+}
+
 TEST_F(DesktopNotificationsTest, ANotificationTakesItsChannelsImportance) {
     notifications.RegisterChannel({"energy_id", "Energy", "Notifications for energy", 4, 0});
     notifications.RegisterChannel({"quiet_id", "Quiet", "", 3, 0});

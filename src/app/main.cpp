@@ -106,6 +106,7 @@ int Run(const Options& options, StartupTimeline& timeline) {
         // A language given here is chosen: the first start does not ask for one.
         services.storage.prefs.SetInt("languageChoosen", 1);
     }
+    if (services.storage.deliveryLock.held()) services.notifications.ShowDueBeforeCancelling();
     for (const StartupNotice notice : services.storage.TakeStartupNotices())
         services.system.AddStartupNotice(notice);
     const std::filesystem::path contentDir = ContentDirOf(options);

@@ -106,6 +106,7 @@ int DesktopNotifications::Schedule(const ScheduledNotification& notification) {
 }
 
 void DesktopNotifications::CancelAllScheduled() {
+    if (showDueBeforeCancel_) DeliverDue();
     schedule_.Clear();
 }
 

@@ -60,6 +60,10 @@ public:
 
     // Shows every notification whose time has come and drops it from the schedule.
     void DeliverDue();
+    // For the process that shows the notifications: one whose time has come is shown before a
+    // cancel drops it. A phone shows it at its time; here the game's own frame, which ends the
+    // state and cancels, could otherwise come first.
+    void ShowDueBeforeCancelling() { showDueBeforeCancel_ = true; }
 
     const NotificationSchedule& schedule() const { return schedule_; }
 
@@ -72,6 +76,7 @@ private:
     NotificationSchedule schedule_;
     std::vector<NotificationChannel> channels_;
     int nextId_ = 1;
+    bool showDueBeforeCancel_ = false;
 };
 
 // Held by the running game for its whole run, so that a delivery run started by the timer at the
