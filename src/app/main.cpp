@@ -163,7 +163,10 @@ int Run(const Options& options, StartupTimeline& timeline) {
             nextDelivery = SDL_GetTicks64() + 1000;
         }
         pacer.SetFrameRate(frontEnd.FrameRate(services.system.frameRateLimit()));
-        pacer.Stepped(now, drew || frontEnd.Animating(),
+        // A held walk key sends no events between its repeats, so it keeps the steps coming.
+        const Vec3 walk = services.input.WalkDirection();
+        const bool walking = walk.x != 0 || walk.y != 0;
+        pacer.Stepped(now, drew || frontEnd.Animating() || walking,
                       game.scene().NextRoutineDue() - game.scene().time);
     }
     // Every way out saves first; the game's own quit button has done so already.
