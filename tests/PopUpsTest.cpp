@@ -9,6 +9,7 @@
 #include "scene/PlayerControls.h"
 #include "shell/PopUpOrder.h"
 #include "support/TimersFixture.h"
+#include "world/PlayerWalker.h"
 
 namespace brivell {
 namespace {
@@ -104,6 +105,23 @@ TEST_F(PopUpsTest, TheMainPanelsOpenOverARunningFightAndTheRewardListOverThem) {
     eq.UseButton->Click();
     EXPECT_FLOAT_EQ(player.HP, 60);
     EXPECT_TRUE(fight.isInFight);
+}
+
+// A tap beside an open pop-up misses it; it does not walk the player behind it.
+TEST_F(PopUpsTest, ATapOnTheGroundBesideAnOpenPopUpDoesNotWalkThePlayer) {
+    PlayerWalker& walker = *playerObject.Get<PlayerWalker>();
+    for (const char* name :
+         {"QuitQuestion", "Rewards", "LevelUp", "ThrowAwayQuestion", "NotificationsNotice"}) {
+        SceneObject& popUp = *canvas.FindChild(name);
+        popUp.SetActive(true);
+        Step();
+        ASSERT_TRUE(popUp.IsActive()) << name;
+        WalkPlayerTo(scene, {3, 2, 0});
+        EXPECT_FALSE(walker.HasWalkTarget()) << name;
+        popUp.SetActive(false);
+    }
+    WalkPlayerTo(scene, {3, 2, 0});
+    EXPECT_TRUE(walker.HasWalkTarget());
 }
 
 }  // namespace

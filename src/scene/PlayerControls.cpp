@@ -1,5 +1,7 @@
 #include "scene/PlayerControls.h"
 
+#include <algorithm>
+
 #include "platform/Button.h"
 #include "platform/Scene.h"
 #include "shell/GameIds.h"
@@ -30,6 +32,21 @@ SceneObject* OpenWithOk(const Scene& scene) {
     return OkOf(ui.NotificationsPanel) != nullptr ? ui.NotificationsPanel : nullptr;
 }
 
+// An open pop-up that waits for an answer, an OK or a yes or no. It stands over the world: a tap
+// beside it is not a walk. One that offers a choice on the way (a journey's) lets the player walk.
+bool AnswerAwaited(const SceneObject* popUp) {
+    if (popUp == nullptr || !popUp->IsActive()) return false;
+    return popUp->FindChild("Ok") != nullptr ||
+           (popUp->FindChild("Yes") != nullptr && popUp->FindChild("No") != nullptr);
+}
+
+bool ModalPopUpOpen(const Scene& scene) {
+    if (scene.FindWithTag(tags::Controller) == nullptr) return false;
+    const UiController& ui = FindUi(scene);
+    return std::any_of(ui.otherPanels.begin(), ui.otherPanels.end(), AnswerAwaited) ||
+           AnswerAwaited(ui.NotificationsPanel);
+}
+
 }  // namespace
 
 bool PressAction(Scene& scene) {
@@ -54,6 +71,7 @@ bool IsActionButtonUp(const SceneObject& actionButton) {
 }
 
 void WalkPlayerTo(Scene& scene, Vec3 spot) {
+    if (ModalPopUpOpen(scene)) return;
     SceneObject* player = scene.FindWithTag(tags::Player);
     PlayerWalker* walker = player != nullptr ? player->Get<PlayerWalker>() : nullptr;
     if (walker != nullptr) walker->WalkTo(spot);

@@ -18,7 +18,8 @@ bool PressAction(Scene& scene);
 // Whether the action button (the object tagged "actionbtn") is up. While it is down it is sunk
 // out of sight, and taps go through it to the ground.
 bool IsActionButtonUp(const SceneObject& actionButton);
-// A tap on the ground: the player walks to the spot, a point of the world.
+// A tap on the ground: the player walks to the spot, a point of the world; not while a pop-up
+// waiting for an answer is open, as a tap beside it only misses it.
 void WalkPlayerTo(Scene& scene, Vec3 spot);
 
 }  // namespace brivell
