@@ -38,6 +38,17 @@ protected:
     }
 };
 
+// The title names the choice in both languages, which takes two lines; centred in its box, a
+// box too low for them spills onto the button under it.
+TEST_F(SettingsScreensTest, TheLanguagePickersTitleHoldsTwoLinesAboveTheButtons) {
+    const SceneObject& title = *game->FindByPath("Canvas/LanguagePicker/Title");
+    const UiRect& box = *title.Get<UiRect>();
+    const UiRect& first = *game->FindByPath("Canvas/LanguagePicker/Polish")->Get<UiRect>();
+    const float lineHeight = 1.25f * static_cast<float>(title.Get<TextLabel>()->fontSize);
+    EXPECT_GE(box.h, 2 * lineHeight);
+    EXPECT_LE(box.y + box.h, first.y);
+}
+
 TEST_F(SettingsScreensTest, TheFirstStartAsksForTheLanguageOnceAndTheChoiceHolds) {
     EXPECT_TRUE(Shown("Canvas/LanguagePicker"));
     Click("Canvas/LanguagePicker/English");

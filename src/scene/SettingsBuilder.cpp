@@ -180,7 +180,8 @@ void BuildLanguagePicker(BuildContext& c) {
     SceneObject& picker = c.Screen("LanguagePicker", palette::Solid);
     auto& close = picker.Add<PanelSwitch>();
     s.languagePicker = &picker;
-    c.ui.Label(&picker, "Title", {40, 380, 640, 80}, c.UiText("language_pick").pl, 36,
+    // Room for the title's two languages on two lines, clear of the buttons under it.
+    c.ui.Label(&picker, "Title", {40, 330, 640, 170}, c.UiText("language_pick").pl, 36,
                TextLabel::Align::Center);
     const std::pair<const char*, int> choices[] = {{"Polish", 0}, {"English", 1}};
     for (const auto& [name, language] : choices) {
