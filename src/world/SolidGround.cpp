@@ -16,6 +16,14 @@ float Distance(Vec3 a, Vec3 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+// The tile of a coordinate counted from the ground's edge, or -1 outside 0 to count - 1. Tested
+// before the conversion: a position read from a save record may lie far outside, or be no
+// number at all, and must not overflow an int.
+int TileIndex(float fromEdge, int count) {
+    const float tile = std::floor(fromEdge);
+    return tile >= 0 && tile < static_cast<float>(count) ? static_cast<int>(tile) : -1;
+}
+
 }  // namespace
 
 int SolidGround::Rows() const {
@@ -28,9 +36,9 @@ bool SolidGround::OpenTile(int column, int row) const {
 }
 
 bool SolidGround::At(float x, float y) const {
-    const int column = static_cast<int>(std::floor(x - left));
-    const int row = static_cast<int>(std::floor(y - bottom));
-    if (column < 0 || row < 0 || column >= columns || row >= Rows()) return false;
+    const int column = TileIndex(x - left, columns);
+    const int row = TileIndex(y - bottom, Rows());
+    if (column < 0 || row < 0) return false;
     return solid[static_cast<size_t>(row) * columns + column];
 }
 
@@ -53,9 +61,9 @@ bool SolidGround::ClearLine(Vec3 from, Vec3 to) const {
 
 std::vector<Vec3> SolidGround::WayTo(Vec3 from, Vec3 to) const {
     const int rows = Rows();
-    const int startColumn = static_cast<int>(std::floor(from.x - left));
-    const int startRow = static_cast<int>(std::floor(from.y - bottom));
-    if (startColumn < 0 || startRow < 0 || startColumn >= columns || startRow >= rows) return {to};
+    const int startColumn = TileIndex(from.x - left, columns);
+    const int startRow = TileIndex(from.y - bottom, rows);
+    if (startColumn < 0 || startRow < 0) return {to};
     const int tiles = columns * rows;
     const auto index = [this](int column, int row) { return row * columns + column; };
     const auto middle = [this](int i) {
@@ -94,8 +102,8 @@ std::vector<Vec3> SolidGround::WayTo(Vec3 from, Vec3 to) const {
     }
 
     // The tapped tile, or the reachable one nearest to it.
-    const int toColumn = static_cast<int>(std::floor(to.x - left));
-    const int toRow = static_cast<int>(std::floor(to.y - bottom));
+    const int toColumn = TileIndex(to.x - left, columns);
+    const int toRow = TileIndex(to.y - bottom, rows);
     const bool reached = OpenTile(toColumn, toRow) &&
                          cost[index(toColumn, toRow)] != std::numeric_limits<float>::infinity();
     int goal = reached ? index(toColumn, toRow) : start;
