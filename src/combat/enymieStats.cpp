@@ -48,8 +48,8 @@ void enymieStats::Reward() {
     const float coins = RoundTwoDecimals(random.Range(coinRewardMin, coinRewardMax));
     PlayerStats& player = FindPlayer(scene());
     const float xp = player.BoostedExperience(rolledXp);
-    missions.missionDayliProgress[daily::Coins] += coins;
-    missions.missionDayliProgress[daily::Experience] += xp;
+    missions.CountDaily(daily::Coins, coins);
+    missions.CountDaily(daily::Experience, xp);
     player.currentXP += xp;
     player.coins += coins;
 
@@ -68,8 +68,8 @@ void enymieStats::Reward() {
 }
 
 void enymieStats::CountVictory(MissionSystem& missions) const {
-    if (isGivingProgress) ++missions.progress[progressId];
-    missions.missionDayliProgress[dailyProgressId] += 1;
+    if (isGivingProgress) missions.CountDeed(progressId);
+    missions.CountDaily(dailyProgressId);
 }
 
 void enymieStats::RollDrops() {

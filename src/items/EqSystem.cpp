@@ -23,7 +23,7 @@ constexpr int FirstBagPlace = kWornPlaces;
 
 void EqSystem::AddItem(int itemId) {
     // Known even when the bag cannot take it: the player has seen it.
-    mapScirpt->Get<MapSizeSystem>()->knownItems[itemId] = 1;
+    mapScirpt->Get<MapSizeSystem>()->MarkItemKnown(itemId);
     const int place = LowestFreeBagPlace();
     if (place >= 0) {
         if (std::string* entry = FirstEmptyEntry()) {
@@ -153,7 +153,7 @@ void EqSystem::RaiseProgress(int itemId) {
     MissionSystem& missions = FindMissions(scene());
     for (const SceneObject* prototype : items) {
         const auto& item = *prototype->Get<itemParameters>();
-        if (item.Id == itemId && item.isGivingProgress) ++missions.progress[item.ProgressId];
+        if (item.Id == itemId && item.isGivingProgress) missions.CountDeed(item.ProgressId);
     }
 }
 

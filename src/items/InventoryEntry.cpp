@@ -1,24 +1,10 @@
 #include "items/InventoryEntry.h"
 
-#include <charconv>
-
 #include "items/EqSystem.h"
 #include "items/itemParameters.h"
 #include "platform/NumberText.h"
 
 namespace brivell {
-
-namespace {
-
-std::optional<int> ParseInteger(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 InventoryEntry InventoryEntry::Split(std::string_view entry) {
     const size_t bar = entry.find('|');
@@ -27,11 +13,11 @@ InventoryEntry InventoryEntry::Split(std::string_view entry) {
 }
 
 std::optional<int> InventoryEntry::Place() const {
-    return ParseInteger(placeText);
+    return ParseInteger<int>(placeText);
 }
 
 std::optional<int> InventoryEntry::Id() const {
-    return ParseInteger(idText);
+    return ParseInteger<int>(idText);
 }
 
 bool InventoryEntry::IsWorn() const {

@@ -90,7 +90,7 @@ bool ShopSystem::IsMissionWare(int slot) const {
 void ShopSystem::RaiseMissionCounters(int slot) {
     MissionSystem& missions = FindMissions(scene());
     for (size_t k = 0; k < whatIsMissionRelated.size(); ++k) {
-        if (whatIsMissionRelated[k] == slot) ++missions.progress[whatProgressItGives[k]];
+        if (whatIsMissionRelated[k] == slot) missions.CountDeed(whatProgressItGives[k]);
     }
 }
 

@@ -5,19 +5,12 @@
 #include "persistence/SettingsSystem.h"
 #include "platform/NumberText.h"
 #include "platform/Scene.h"
+#include "platform/TextPieces.h"
 #include "platform/Widgets.h"
 #include "shell/FadingNotices.h"
 #include "shell/Lookups.h"
 
 namespace brivell {
-namespace {
-
-void Put(std::string& text, std::string_view place, const std::string& value) {
-    if (const size_t at = text.find(place); at != std::string::npos)
-        text.replace(at, place.size(), value);
-}
-
-}  // namespace
 
 void ThrowAwayQuestion::Ask() {
     const itemParameters* item = inventory->ShownItem();

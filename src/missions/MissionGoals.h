@@ -38,7 +38,7 @@ inline constexpr int kAllKindsMission = kMissionOffers;
 
 // The daily missions: drawn from the two that any day may bring and from the five of every land
 // the player knows, by land number.
-inline constexpr auto kAnyDayDailies = std::to_array({0, 1});
+inline constexpr auto kAnyDayDailies = std::to_array({daily::Experience, daily::Coins});
 inline constexpr auto kLandDailies = std::to_array({
     std::to_array({2, 3, 4, 5, 6}),
     std::to_array({7, 8, 9, 10, 16}),

@@ -69,6 +69,14 @@ void MissionSystem::FinishMission(int MissionId) {
     RequestSave(scene());
 }
 
+void MissionSystem::CountDeed(int counter, int by) {
+    progress[counter] += by;
+}
+
+void MissionSystem::SetCounter(int counter, int value) {
+    progress[counter] = value;
+}
+
 void MissionSystem::CancelMission() {
     isOnMission = false;
     isMissionDone = false;
@@ -83,7 +91,7 @@ void MissionSystem::CancelMission() {
 void MissionSystem::OnFrame() {
     FollowAcceptState();
     PayDailyIfDone();
-    progress[counters::Level] = Player().Level;
+    SetCounter(counters::Level, Player().Level);
     if (currentMissionId == kAllKindsMission) {
         progress[counters::KindsDone] += KindsDone(progress);
     }

@@ -77,6 +77,13 @@ public:
     void StartDayMission();
     void ShowMissionProgress();
 
+    // Every writer of a counter from outside goes through these, so a search for them finds
+    // every deed the game counts. A deed raises its counter; the level and coin counters mirror
+    // a value and are set; a daily counter grows by a victory's amount.
+    void CountDeed(int counter, int by = 1);
+    void SetCounter(int counter, int value);
+    void CountDaily(int dailyCounter, float by = 1);
+
     // The experience a daily payout at the current streak gives.
     float DailyReward();
     // The accepted mission's line of the progress view: each goal term as "label: n/t".

@@ -32,6 +32,10 @@ void MissionSystem::StartDayMission() {
     RequestSave(scene());
 }
 
+void MissionSystem::CountDaily(int dailyCounter, float by) {
+    missionDayliProgress[dailyCounter] += by;
+}
+
 // Draws until a group that is offered comes up. Should every draw fall on a land not known yet,
 // the day brings a mission of group 0: a land the player cannot reach has no creatures to fight.
 int MissionSystem::DrawDailyGroup() {

@@ -1,9 +1,9 @@
 #include "persistence/SaveRecord.h"
 
 #include <array>
-#include <charconv>
 
 #include "platform/NumberText.h"
+#include "platform/TextPieces.h"
 
 namespace brivell {
 namespace {
@@ -159,32 +159,11 @@ void VisitFields(State& s, Visit& visit) {
     visit(s.activeRune);
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string_view::npos;
-         at = text.find(separator, start)) {
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
 // A number list without entries is written as an empty field, which reads back as no entries:
 // unlike a text, a number is never empty.
 std::vector<std::string_view> NumberPieces(std::string_view field) {
     if (field.empty()) return {};
     return Split(field, kListSeparator);
-}
-
-template <class Integer>
-std::optional<Integer> ParseInteger(std::string_view text) {
-    Integer value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return value;
 }
 
 class Writer {

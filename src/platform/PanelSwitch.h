@@ -5,12 +5,11 @@
 
 namespace brivell {
 
-// Lets a button show or hide a panel: the scene binds Show/Hide/Toggle of the panel's switch.
+// Lets a button show or hide a panel: the scene binds Show or Hide of the panel's switch.
 class PanelSwitch : public ComponentOf<PanelSwitch> {
 public:
     void Show() { object().SetActive(true); }
     void Hide() { object().SetActive(false); }
-    void Toggle() { object().SetActive(!object().activeSelf()); }
 };
 
 }  // namespace brivell

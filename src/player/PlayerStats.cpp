@@ -37,10 +37,8 @@ void PlayerStats::OnStart() {
 // on the next one. The detail labels come after the caps and before the fighting statistics
 // are rounded.
 void PlayerStats::OnFrame() {
-    std::vector<int>& progress = missions_->progress;
-
     if (FirstSkill != 0) upgradeProgress[FirstSkill - 1]->fillAmount = 1;
-    progress[counters::Coins] = static_cast<int>(coins);
+    missions_->SetCounter(counters::Coins, static_cast<int>(coins));
     ShowStatistics();
     LevelUp();
     KeepEnergyFull(*timers_);
@@ -50,7 +48,7 @@ void PlayerStats::OnFrame() {
     for (float* value : {&HP, &Energy, &coins, &currentXP, &maxXP}) {
         Round(*value);
     }
-    progress[counters::Level] = Level;
+    missions_->SetCounter(counters::Level, Level);
     ShowDetails();
     for (float* value : {&AD, &MD, &Armor, &bariera, &Speed, &Dodge, &escape, &critChance}) {
         Round(*value);

@@ -93,12 +93,6 @@ int JsonEntry::Int(const char* key, int fallback) const {
     return Has(key) ? Int(key) : fallback;
 }
 
-int JsonEntry::IntIn(const char* key, int min, int max) const {
-    const int v = Int(key);
-    if (v < min || v > max) FailOutside(key, NumberText(min), NumberText(max));
-    return v;
-}
-
 int JsonEntry::Count(const char* key) const {
     const int v = Int(key);
     if (v < 0) Fail(std::string(key) + " is below 0");

@@ -27,7 +27,6 @@ public:
     float FloatIn(const char* key, float min, float max, float fallback) const;
     int Int(const char* key) const;
     int Int(const char* key, int fallback) const;
-    int IntIn(const char* key, int min, int max) const;
     // How many of something: 0 or more.
     int Count(const char* key) const;
     bool Bool(const char* key, bool fallback) const;

@@ -172,7 +172,7 @@ void BuildMap(BuildContext& c) {
 
     // A new player knows what he carries from the start.
     for (const BagEntryDef& entry : c.content.newPlayer.bag)
-        map.knownItems[entry.item] = 1;
+        map.MarkItemKnown(entry.item);
 
     SceneObject* bestiary = nullptr;
     const std::vector<PanelSwitch*> pages = BuildBestiary(c, map, bestiary);

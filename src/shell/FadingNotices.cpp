@@ -4,6 +4,7 @@
 
 #include "persistence/SettingsSystem.h"
 #include "platform/Scene.h"
+#include "platform/TextPieces.h"
 #include "platform/Widgets.h"
 #include "shell/Lookups.h"
 
@@ -17,7 +18,7 @@ constexpr double kSameMoment = 0.25;
 
 void FadingNotices::Tell(Kind kind, std::string_view detail) {
     std::string text = wordings[kind][Language()];
-    if (const size_t at = text.find("{}"); at != std::string::npos) text.replace(at, 2, detail);
+    Put(text, "{}", detail);
     const bool joins = panel->activeSelf() && scene().time - toldAt_ < kSameMoment;
     label->text = joins ? label->text + '\n' + text : text;
     toldAt_ = scene().time;

@@ -76,7 +76,8 @@ inline constexpr int Online = 3;
 inline constexpr int Settings = 4;
 }  // namespace panels
 
-// Daily counters that every victory raises by its amount, whatever the creature.
+// Daily counters that every victory raises by its amount, whatever the creature; the daily
+// missions of the same numbers, which any day may bring, ask for experience and coins won.
 namespace daily {
 inline constexpr int Experience = 0;
 inline constexpr int Coins = 1;

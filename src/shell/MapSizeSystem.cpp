@@ -75,6 +75,14 @@ void MapSizeSystem::SetToDefault() {
     currentSize = Normal;
 }
 
+void MapSizeSystem::MarkItemKnown(int id) {
+    knownItems[id] = 1;
+}
+
+void MapSizeSystem::MarkLandKnown(int land) {
+    knownPlaces[land] = 1;
+}
+
 void MapSizeSystem::RefreshMapData() {
     const SettingsSystem& settings = Settings();
     if (settings.areItemsKnown == 1) {

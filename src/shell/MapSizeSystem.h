@@ -56,6 +56,9 @@ public:
     void Plus();
     void Minus();
     void SetToDefault();
+    // The known tables only ever go from unknown to known; the other parts say so through these.
+    void MarkItemKnown(int id);
+    void MarkLandKnown(int land);
     // Rebuilds the whole view from what is known; does nothing while nothing it reads changed.
     void RefreshMapData();
 

@@ -269,7 +269,7 @@ void TimeCountingSystem::EndDefeatDisplay() {
 }
 
 void TimeCountingSystem::MarkKnown(int land) {
-    mapSystem->Get<MapSizeSystem>()->knownPlaces[land] = 1;
+    mapSystem->Get<MapSizeSystem>()->MarkLandKnown(land);
 }
 
 void TimeCountingSystem::Schedule(const TimerNotification& notification, DateTime fireTime) {

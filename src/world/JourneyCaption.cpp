@@ -3,20 +3,13 @@
 #include "persistence/SettingsSystem.h"
 #include "platform/DateTime.h"
 #include "platform/Scene.h"
+#include "platform/TextPieces.h"
 #include "platform/Widgets.h"
 #include "shell/Lookups.h"
 #include "timers/TimeCountingSystem.h"
 #include "world/TravelPreparations.h"
 
 namespace brivell {
-namespace {
-
-void Put(std::string& text, std::string_view place, const std::string& value) {
-    if (const size_t at = text.find(place); at != std::string::npos)
-        text.replace(at, place.size(), value);
-}
-
-}  // namespace
 
 void JourneyCaption::OnFrame() {
     if (settings_ == nullptr) {

@@ -182,12 +182,12 @@ void OnTriggerAction::OpenShop() {
     shop->Get<ShopSystem>()->GetEqInfo();
     if (started) return;
     started = true;
-    ++FindMissions(scene()).progress[counters::ShopVisits];
+    FindMissions(scene()).CountDeed(counters::ShopVisits);
 }
 
 void OnTriggerAction::DoOtherAction() {
     if (!started) {
-        ++FindMissions(scene()).progress[whitchProgress];
+        FindMissions(scene()).CountDeed(whitchProgress);
         FindNotices(scene()).TellDeedDone(whitchProgress);
         if (isToDestroy) scene().Destroy(object());
         started = true;

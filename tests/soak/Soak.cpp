@@ -17,7 +17,9 @@
 #include "platform/Button.h"
 #include "platform/Collider2D.h"
 #include "platform/Scene.h"
+#include "platform/TextPieces.h"
 #include "platform/Widgets.h"
+#include "scene/Content.h"
 #include "scene/MakeGame.h"
 #include "scene/PlayerControls.h"
 #include "shell/GameIds.h"
@@ -125,27 +127,20 @@ std::string AsStarted(const std::string& record, const std::string& live, const 
     return WriteRecord(*state);
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> pieces(1);
-    for (const char c : text) {
-        if (c == separator) {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += c;
-        }
-    }
-    return pieces;
+// The fields before the version tag.
+std::vector<std::string_view> RecordFields(std::string_view record) {
+    return Split(record.substr(0, record.find('$')), '@');
 }
 
 // The first field in which two records differ, with both values.
 std::string FirstDifference(const std::string& expected, const std::string& found) {
-    const std::vector<std::string> a = Split(expected.substr(0, expected.find('$')), '@');
-    const std::vector<std::string> b = Split(found.substr(0, found.find('$')), '@');
+    const std::vector<std::string_view> a = RecordFields(expected);
+    const std::vector<std::string_view> b = RecordFields(found);
     for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
         if (a[i] == b[i]) continue;
         return "field " + std::to_string(i) + " (" +
-               std::string(RecordFieldName(static_cast<int>(i))) + ") reads " + b[i] +
-               " instead of " + a[i];
+               std::string(RecordFieldName(static_cast<int>(i))) + ") reads " + std::string(b[i]) +
+               " instead of " + std::string(a[i]);
     }
     return expected == found ? "none" : "the records differ in length";
 }

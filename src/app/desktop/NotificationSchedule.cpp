@@ -6,6 +6,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/Services.h"
+#include "platform/TextPieces.h"
 
 namespace brivell {
 
@@ -83,18 +84,6 @@ bool IsChannelId(std::string_view id) {
     return std::all_of(id.begin(), id.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
     });
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string_view::npos;
-         at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
 }
 
 std::optional<PendingNotification> ParseLine(std::string_view line) {
