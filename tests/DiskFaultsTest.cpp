@@ -396,7 +396,9 @@ bool AsOrdinaryUser() {
 }
 
 void GiveToOrdinaryUser(const fs::path& path) {
-    if (geteuid() == 0) ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0) << path;
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0) << path;
+    }
 }
 
 // Exit codes of the child that plays on the real disk's refusal.

@@ -148,7 +148,9 @@ TEST_F(GameSceneTest, EveryButtonIsBoundAndATapTargetInsideTheCanvas) {
         EXPECT_LE(x + rect->w, 720);
         EXPECT_LE(y + rect->h, 1280);
         // The action button is bound by the zone the player stands in.
-        if (o->tag != tags::ActionButton) EXPECT_GT(button->onClick.BindingCount(), 0u);
+        if (o->tag != tags::ActionButton) {
+            EXPECT_GT(button->onClick.BindingCount(), 0u);
+        }
     }
 }
 

@@ -143,7 +143,9 @@ TEST_F(RenderQualityTest, HigherLevelsBurstIntoMoreSparks) {
         const int sparkPixels = Differing(shot, before);
         SDL_FreeSurface(before);
         EXPECT_GT(sparkPixels, previous) << "level " << level;
-        if (level == 0) EXPECT_EQ(sparkPixels, 0);
+        if (level == 0) {
+            EXPECT_EQ(sparkPixels, 0);
+        }
         EXPECT_EQ(frontEnd.Animating(), level > 0) << "level " << level;
         previous = sparkPixels;
         for (int i = 0; i < 30; ++i)

@@ -104,7 +104,9 @@ bool AsOrdinaryUser() {
 
 // So that the child, as that user, may take rights away and give them back.
 void GiveToOrdinaryUser(const fs::path& path) {
-    if (geteuid() == 0) ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0) << path;
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0) << path;
+    }
 }
 
 void LimitFileSize(rlim_t bytes) {

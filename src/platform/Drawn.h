@@ -32,12 +32,17 @@ protected:
         return true;
     }
     static bool Take(Color& seen, const Color& now) {
-        // Every channel is taken: no short circuit.
-        return Take(seen.r, now.r) | Take(seen.g, now.g) | Take(seen.b, now.b) |
-               Take(seen.a, now.a);
+        return AnyTaken(Take(seen.r, now.r), Take(seen.g, now.g), Take(seen.b, now.b),
+                        Take(seen.a, now.a));
     }
     static bool Take(Vec3& seen, const Vec3& now) {
-        return Take(seen.x, now.x) | Take(seen.y, now.y) | Take(seen.z, now.z);
+        return AnyTaken(Take(seen.x, now.x), Take(seen.y, now.y), Take(seen.z, now.z));
+    }
+    // Whether any field changed, given each field's Take: as arguments, every one is taken before
+    // the answer, where a short circuit would leave the fields after the first change untaken.
+    template <class... Changed>
+    static bool AnyTaken(Changed... changed) {
+        return (changed || ...);
     }
 };
 

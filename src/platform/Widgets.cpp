@@ -5,12 +5,13 @@
 namespace brivell {
 
 bool SpriteRenderer::TakeChange() {
-    return Take(seenSprite_, sprite) | Take(seenColor_, color) | Take(seenFlip_, flipX) |
-           Take(seenPlace_, object().position);
+    return AnyTaken(Take(seenSprite_, sprite), Take(seenColor_, color), Take(seenFlip_, flipX),
+                    Take(seenPlace_, object().position));
 }
 
 bool TileMap::TakeChange() {
-    return Take(seenRows_, rows) | Take(seenLegend_, legend) | Take(seenPlace_, object().position);
+    return AnyTaken(Take(seenRows_, rows), Take(seenLegend_, legend),
+                    Take(seenPlace_, object().position));
 }
 
 }  // namespace brivell

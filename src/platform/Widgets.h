@@ -20,7 +20,7 @@ public:
     float x = 0, y = 0, w = 0, h = 0;
 
     bool TakeChange() override {
-        return Take(seen_.x, x) | Take(seen_.y, y) | Take(seen_.w, w) | Take(seen_.h, h);
+        return AnyTaken(Take(seen_.x, x), Take(seen_.y, y), Take(seen_.w, w), Take(seen_.h, h));
     }
 
 private:
@@ -39,8 +39,8 @@ public:
     Align align = Align::Left;
 
     bool TakeChange() override {
-        return Take(seenText_, text) | Take(seenSize_, fontSize) | Take(seenColor_, color) |
-               Take(seenAlign_, align);
+        return AnyTaken(Take(seenText_, text), Take(seenSize_, fontSize), Take(seenColor_, color),
+                        Take(seenAlign_, align));
     }
 
 private:
@@ -58,7 +58,8 @@ public:
     bool takesTaps = true;  // false for an overlay that taps go through, like the rain
 
     bool TakeChange() override {
-        return Take(seenSprite_, sprite) | Take(seenColor_, color) | Take(seenFill_, fillAmount);
+        return AnyTaken(Take(seenSprite_, sprite), Take(seenColor_, color),
+                        Take(seenFill_, fillAmount));
     }
 
 private:
@@ -84,7 +85,9 @@ public:
     int value = 0;
     std::vector<std::string> options;
 
-    bool TakeChange() override { return Take(seenValue_, value) | Take(seenOptions_, options); }
+    bool TakeChange() override {
+        return AnyTaken(Take(seenValue_, value), Take(seenOptions_, options));
+    }
 
     void Next() {
         if (!options.empty()) value = (value + 1) % static_cast<int>(options.size());
