@@ -16,8 +16,10 @@ GAME = {"player", "combat", "items", "timers", "world", "missions", "persistence
 SCENE = {"scene"}
 APP = {"app"}
 
-# What a front end may call besides the engine layer: the scene's public face.
-PUBLIC_FACE = {"scene/MakeGame.h", "scene/PlayerControls.h", "shell/GameIds.h", "shell/Lookups.h"}
+# What a front end may call besides the engine layer: the scene's public face, and the names of
+# the scene paths that a front end finds objects by.
+PUBLIC_FACE = {"scene/MakeGame.h", "scene/PlayerControls.h", "scene/ScenePaths.h",
+               "shell/GameIds.h", "shell/Lookups.h"}
 FACE_WORDS = ", ".join(sorted(PUBLIC_FACE))
 
 SCANNED = ["src", "tools", "web", "bench", "fuzz"]
