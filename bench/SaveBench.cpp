@@ -15,6 +15,7 @@
 #include "persistence/SettingsSystem.h"
 #include "platform/Headless.h"
 #include "player/PlayerStats.h"
+#include "scene/Content.h"
 #include "scene/MakeGame.h"
 #include "shell/GameIds.h"
 #include "shell/Lookups.h"

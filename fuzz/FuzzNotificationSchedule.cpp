@@ -13,6 +13,7 @@
 #include "app/desktop/DesktopNotifications.h"
 #include "app/desktop/NotificationSchedule.h"
 #include "platform/Headless.h"
+#include "shell/GameIds.h"
 
 namespace brivell::fuzz {
 namespace {
@@ -126,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       "a schedule survives writing and reading");
     }
     MemoryPrefs prefs;
-    prefs.SetString(NotificationSchedule::PrefsKey, stored);
+    prefs.SetString(prefkeys::NotificationSchedule, stored);
     fuzz::FuzzInput script(data + textSize, size - textSize);
     script.Byte();  // the zero that ends the text
     fuzz::RunScript(script, prefs);

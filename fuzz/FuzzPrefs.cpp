@@ -23,6 +23,7 @@
 #include "app/desktop/DesktopNotifications.h"
 #include "app/desktop/SqlitePrefs.h"
 #include "platform/Headless.h"
+#include "scene/Content.h"
 #include "scene/MakeGame.h"
 
 namespace brivell::fuzz {

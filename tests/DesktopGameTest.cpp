@@ -5,7 +5,7 @@
 #include "app/desktop/DesktopSystem.h"
 #include "persistence/SettingsSystem.h"
 #include "platform/Headless.h"
-#include "scene/Content.h"
+#include "scene/MakeGame.h"
 #include "shell/Lookups.h"
 
 namespace brivell {
@@ -17,7 +17,7 @@ protected:
     DesktopSystem system;
     Platform platform{device.clock, device.random, device.prefs, device.notifications,
                       device.log,   system,        device.input};
-    DesktopGame game{platform, system, LoadContent(BRIVELL_SOURCE_CONTENT)};
+    DesktopGame game{platform, system, ReadContent(BRIVELL_SOURCE_CONTENT)};
 };
 
 // Closing the window, a signal and the last headless frame all end here: the game is saved.

@@ -16,6 +16,7 @@
 #include "app/desktop/NotificationSchedule.h"
 #include "app/desktop/SqlitePrefs.h"
 #include "platform/Headless.h"
+#include "shell/GameIds.h"
 #include "support/TempFolder.h"
 
 namespace brivell {
@@ -116,15 +117,15 @@ TEST(NotificationScheduleText, TakesUpToTheBound) {
 
 TEST(NotificationScheduleStore, AnUnreadableValueIsReportedKeptAndNothingIsPending) {
     MemoryPrefs prefs;
-    prefs.SetString(NotificationSchedule::PrefsKey, "garbage");
+    prefs.SetString(prefkeys::NotificationSchedule, "garbage");
     testing::internal::CaptureStderr();
     NotificationSchedule schedule(prefs);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_THAT(said, HasSubstr("notification schedule"));
-    EXPECT_THAT(said, HasSubstr(NotificationSchedule::UnreadableKey));
+    EXPECT_THAT(said, HasSubstr(prefkeys::UnreadableSchedule));
     EXPECT_THAT(schedule.pending(), IsEmpty());
     schedule.Add({1, 3, "energy_id", "rest", ""});
-    EXPECT_EQ(prefs.GetString(NotificationSchedule::UnreadableKey), "garbage");
+    EXPECT_EQ(prefs.GetString(prefkeys::UnreadableSchedule), "garbage");
 
     MemoryPrefs empty;
     testing::internal::CaptureStderr();
@@ -271,11 +272,11 @@ TEST(DeliverDueNotifications, LeavesTheStoreToTheRunningGame) {
     ASSERT_FALSE(folder.path.empty());
     const fs::path file = folder.path / PrefsFileName;
     const std::string stored = ScheduleText({{1, 4, "travel_id", "journey", "over"}});
-    SqlitePrefs(file).SetString(NotificationSchedule::PrefsKey, stored);
+    SqlitePrefs(file).SetString(prefkeys::NotificationSchedule, stored);
     const NotificationDeliveryLock game(folder.path);
     ASSERT_TRUE(game.held());
     EXPECT_EQ(DeliverDueNotifications(folder.path), 0);
-    EXPECT_EQ(SqlitePrefs(file).GetString(NotificationSchedule::PrefsKey), stored);
+    EXPECT_EQ(SqlitePrefs(file).GetString(prefkeys::NotificationSchedule), stored);
 
     std::ofstream(file, std::ios::trunc) << "not a store";
     EXPECT_EQ(DeliverDueNotifications(folder.path), 0);
@@ -310,14 +311,14 @@ TEST(DesktopStorage, TakesTheDeliveryLockBeforeReadingTheStore) {
     TempFolder folder;
     ASSERT_FALSE(folder.path.empty());
     const fs::path file = folder.path / PrefsFileName;
-    SqlitePrefs(file).SetString(NotificationSchedule::PrefsKey,
+    SqlitePrefs(file).SetString(prefkeys::NotificationSchedule,
                                 ScheduleText({{1, 4, "travel_id", "journey", "over"}}));
     std::optional<NotificationDeliveryLock> run(std::in_place, folder.path);
     ASSERT_TRUE(run->held());
     int waits = 0;
     DesktopStorage game(folder.path, [&] {
         if (waits++ == 0) {
-            SqlitePrefs(file).SetString(NotificationSchedule::PrefsKey, ScheduleText({}));
+            SqlitePrefs(file).SetString(prefkeys::NotificationSchedule, ScheduleText({}));
             run.reset();
         }
         return true;

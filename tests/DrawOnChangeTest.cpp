@@ -19,6 +19,7 @@
 #include "platform/Headless.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "scene/Content.h"
 #include "scene/MakeGame.h"
 #include "shell/GameIds.h"
 #include "shell/Lookups.h"

@@ -12,6 +12,7 @@
 #include "platform/Headless.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "scene/Content.h"
 #include "scene/MakeGame.h"
 #include "scene/UiKit.h"
 

@@ -15,6 +15,7 @@
 #include "player/PlayerStats.h"
 #include "scene/MakeGame.h"
 #include "scene/PlayerControls.h"
+#include "shell/GameIds.h"
 #include "shell/Lookups.h"
 #include "timers/TimeCountingSystem.h"
 #include "world/PlayerWalker.h"
@@ -57,9 +58,8 @@ size_t Index(const std::string& field) {
 Scenario::Scenario(const std::filesystem::path& contentDir, std::ostream& out, Camera camera,
                    int language)
     : contentDir_(contentDir), out_(out), camera_(std::move(camera)) {
-    device_.prefs.SetInt("language", language);
     // The language is chosen already: the first start's picker would stand over every picture.
-    device_.prefs.SetInt("languageChoosen", 1);
+    StoreChosenLanguage(device_.prefs, language);
     StartGame();
 }
 
@@ -354,7 +354,7 @@ std::string Scenario::Field(const std::string& name) const {
     if (name == "x") return RecordFloatText(player_->position.x);
     if (name == "y") return RecordFloatText(player_->position.y);
     if (name == "quit") return device_.system.quitRequested ? "1" : "0";
-    if (name == "record") return device_.prefs.GetString("mainSave");
+    if (name == "record") return device_.prefs.GetString(prefkeys::Save);
     if (name.starts_with("pref:")) return NumberText(device_.prefs.GetInt(name.substr(5)));
     if (name == "world") return NumberText(FindTimers(*game_).CurrentWorld);
     if (name == "infight") return FindFight(*game_).isInFight ? "1" : "0";

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <thread>
 
 #include "app/desktop/DataDir.h"
@@ -18,16 +19,19 @@
 #include "app/desktop/Options.h"
 #include "app/desktop/QuitSignals.h"
 #include "app/render/FramePacer.h"
+#include "app/render/FrameStep.h"
 #include "app/render/FrontEnd.h"
 #include "app/render/SdlInput.h"
 #include "app/render/StartupTimeline.h"
 #include "platform/Scene.h"
-#include "scene/Content.h"
+#include "scene/MakeGame.h"
 
 namespace brivell {
 namespace {
 
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+// The running game looks for notifications that came due about once a second.
+constexpr double kDeliverySeconds = 1;
 
 std::filesystem::path DataDirOf(const Options& options) {
     return options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
@@ -72,13 +76,11 @@ std::filesystem::path ContentDirOf(const Options& options) {
 }
 
 // False once the window was closed.
-bool PollEvents(SdlInput& input, FrontEnd& frontEnd, Scene& scene) {
-    input.BeginFrame();
+bool PollEvents(FrameStep& step) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
-        // Keys typed into an input field do not walk or go back.
-        if (!frontEnd.Handle(event, scene)) input.Handle(event);
+        step.Handle(event);
     }
     return true;
 }
@@ -101,17 +103,13 @@ int Run(const Options& options, StartupTimeline& timeline) {
     if (options.deliverNotifications) return DeliverDueNotifications(DataDirOf(options));
     CatchQuitSignals();
     DesktopPlatform services(options);
-    if (options.language) {
-        services.storage.prefs.SetInt("language", *options.language);
-        // A language given here is chosen: the first start does not ask for one.
-        services.storage.prefs.SetInt("languageChoosen", 1);
-    }
+    if (options.language) StoreChosenLanguage(services.storage.prefs, *options.language);
     if (services.storage.deliveryLock.held()) services.notifications.ShowDueBeforeCancelling();
     for (const StartupNotice notice : services.storage.TakeStartupNotices())
         services.system.AddStartupNotice(notice);
     const std::filesystem::path contentDir = ContentDirOf(options);
     // The world first: broken content stops the program before a window opens.
-    Content content = LoadContent(contentDir);
+    std::shared_ptr<const Content> content = ReadContent(contentDir);
     timeline.Mark("content read");
     DesktopGame game(services.platform, services.system, std::move(content));
     timeline.Mark("scene built");
@@ -120,33 +118,23 @@ int Run(const Options& options, StartupTimeline& timeline) {
     FrontEnd frontEnd(options.headless, contentDir, options.verbose, RendererOf(options),
                       &timeline);
 
-    // The screen is drawn only when it changes; between changes the loop sleeps (FramePacer).
-    FramePacer pacer;
-    double lastStep = SteadySeconds();
-    Uint64 nextDelivery = 0;
+    // Only one process shows notifications at a time, so none is shown twice.
+    std::function<void()> deliverDue;
+    if (services.storage.deliveryLock.held())
+        deliverDue = [&] { services.notifications.DeliverDue(); };
+    double now = SteadySeconds();
+    FrameStep step(game, services.system, frontEnd, services.input, std::move(deliverDue),
+                   kDeliverySeconds, now);
     int status = 0;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        if (!options.headless) SleepUntilStepOrEvent(pacer.NextStepAt());
-        const double now = options.headless ? lastStep + kHeadlessFrameSeconds : SteadySeconds();
-        // After a still spell its time passes before the input that ended it: a key pressed
-        // now does not walk the player for the whole spell.
-        if (pacer.still() && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
-            game.scene().RunFrame(static_cast<float>(now - lastStep));
-            lastStep = now;
-        }
-        if (!PollEvents(services.input, frontEnd, game.scene()) || QuitSignalReceived() ||
-            services.system.quitRequested()) {
-            break;
-        }
-        game.scene().RunFrame(static_cast<float>(now - lastStep));
-        lastStep = now;
-        // Before drawing, so that the front end lets go of the old scene's objects at once.
-        if (game.RebuildIfAsked()) frontEnd.ForgetScene();
+        if (!options.headless) SleepUntilStepOrEvent(step.NextStepAt());
+        now = options.headless ? now + kHeadlessFrameSeconds : SteadySeconds();
+        step.Begin(now);
+        if (!PollEvents(step) || QuitSignalReceived() || services.system.quitRequested()) break;
         const bool last = options.frames >= 0 && frame + 1 == options.frames;
-        const bool shot = last && !options.screenshot.empty();
         // A screenshot is of a whole frame drawn anew.
-        if (shot) frontEnd.Draw(game.scene());
-        const bool drew = shot || frontEnd.DrawIfChanged(game.scene());
+        const bool shot = last && !options.screenshot.empty();
+        const bool drew = step.Run(shot);
         if (shot && !frontEnd.SaveScreenshot(options.screenshot)) {
             status = 1;
             break;
@@ -157,17 +145,6 @@ int Run(const Options& options, StartupTimeline& timeline) {
             ReturnFreedMemory();
             if (options.verbose) std::fprintf(stderr, "brivell: %s\n", timeline.Text().c_str());
         }
-        // Only one process shows notifications at a time, so none is shown twice.
-        if (services.storage.deliveryLock.held() && SDL_GetTicks64() >= nextDelivery) {
-            services.notifications.DeliverDue();
-            nextDelivery = SDL_GetTicks64() + 1000;
-        }
-        pacer.SetFrameRate(frontEnd.FrameRate(services.system.frameRateLimit()));
-        // A held walk key sends no events between its repeats, so it keeps the steps coming.
-        const Vec3 walk = services.input.WalkDirection();
-        const bool walking = walk.x != 0 || walk.y != 0;
-        pacer.Stepped(now, drew || frontEnd.Animating() || walking,
-                      game.scene().NextRoutineDue() - game.scene().time);
     }
     // Every way out saves first; the game's own quit button has done so already.
     if (!services.system.quitRequested()) game.Quit();

@@ -16,20 +16,6 @@
 namespace brivell {
 namespace {
 
-namespace keys {
-constexpr std::string_view Save = "mainSave";
-constexpr std::string_view SaveLocated = "saveLocated";
-// Where a stored save that could not be read is kept, so that no later save replaces it unseen.
-constexpr std::string_view UnreadableSave = "mainSave.unreadable";
-constexpr std::string_view FreshStart = "freshStart";
-constexpr std::string_view Quality = "qlevel";
-constexpr std::string_view FrameLimit = "fpslock";
-constexpr std::string_view Sound = "soundSet";
-constexpr std::string_view Language = "language";
-constexpr std::string_view LanguageChosen = "languageChoosen";
-constexpr std::string_view GuideOpened = "gobjAttentions";
-}  // namespace keys
-
 constexpr float kAutoSaveSeconds = 30;
 constexpr int kQualityLevels = 6;
 constexpr int kNoFrameLimit = -1;
@@ -86,19 +72,19 @@ CheckedRecord CheckRecord(std::string_view record, const SavedParts& parts, Cloc
 
 void SettingsSystem::OnCreate() {
     Prefs& prefs = platform().prefs;
-    Show(languagePicker, prefs.GetInt(keys::LanguageChosen) == 0);
+    Show(languagePicker, prefs.GetInt(prefkeys::LanguageChosen) == 0);
     translationText = &FindTexts(scene());
     // Opening the game clears the phone's notices; the states read below schedule theirs again.
     platform().notifications.CancelAllShown();
     TimeCountingSystem& timers = FindTimers(scene());
     timers.ResetAllNotifications(false);
-    if (prefs.GetInt(keys::GuideOpened) == 1) {
+    if (prefs.GetInt(prefkeys::GuideOpened) == 1) {
         for (SceneObject* mark : guidesAttentions)
             mark->SetActive(false);
     }
-    if (prefs.GetInt(keys::FreshStart) != 1) WriteFirstStartSettings();
+    if (prefs.GetInt(prefkeys::FreshStart) != 1) WriteFirstStartSettings();
     LoadSettings();
-    if (prefs.GetInt(keys::SaveLocated) == 1) {
+    if (prefs.GetInt(prefkeys::SaveLocated) == 1) {
         LoadGame();
         timers.ResetAllNotifications(false);
     }
@@ -127,7 +113,7 @@ void SettingsSystem::SaveGame() {
     Show(SavingText, true);
     const std::string record = WriteRecord(CaptureState(*parts, platform().clock));
     // The record and its mark in one transaction: a crash leaves both old or both new.
-    platform().prefs.SetStringAndInt(keys::Save, record, keys::SaveLocated, 1);
+    platform().prefs.SetStringAndInt(prefkeys::Save, record, prefkeys::SaveLocated, 1);
     platform().log.Write("Saved");
     Show(SavingText, false);
     Show(GameSavedText, true);
@@ -147,7 +133,7 @@ void SettingsSystem::RemoveSave() {
 }
 
 void SettingsSystem::CustomLoad() {
-    if (customSaving != nullptr) customSaving->text = platform().prefs.GetString(keys::Save);
+    if (customSaving != nullptr) customSaving->text = platform().prefs.GetString(prefkeys::Save);
 }
 
 // An imported record is read and checked whole first; only a record this game can take is
@@ -161,7 +147,7 @@ void SettingsSystem::CustomSave(InputField* InputF) {
         ShowImportProblem(checked.error);
         return;
     }
-    platform().prefs.SetStringAndInt(keys::Save, record, keys::SaveLocated, 1);
+    platform().prefs.SetStringAndInt(prefkeys::Save, record, prefkeys::SaveLocated, 1);
     platform().log.Write("Saved");
     Show(SavingText, false);
     Show(GameSavedText, true);
@@ -176,7 +162,7 @@ void SettingsSystem::UseCupon(InputField* inF) {
 void SettingsSystem::LoadGame() {
     std::optional<SavedParts> parts = SavedParts::Find(scene());
     if (!parts) return;
-    const std::string record = platform().prefs.GetString(keys::Save);
+    const std::string record = platform().prefs.GetString(prefkeys::Save);
     CheckedRecord checked = CheckRecord(record, *parts, platform().clock);
     if (checked.state) {
         ApplyState(*checked.state, *parts, platform().clock);
@@ -187,9 +173,9 @@ void SettingsSystem::LoadGame() {
 }
 
 void SettingsSystem::KeepUnreadableSave(const std::string& record, const RecordError& error) {
-    platform().prefs.SetString(keys::UnreadableSave, record);
+    platform().prefs.SetString(prefkeys::UnreadableSave, record);
     platform().log.Write("The save was not read and is kept as " +
-                         std::string(keys::UnreadableSave) + ": " + error.detail);
+                         std::string(prefkeys::UnreadableSave) + ": " + error.detail);
     Show(unreadableSaveNotice, true);
 }
 
@@ -204,10 +190,10 @@ void SettingsSystem::ShowImportProblem(const RecordError& error) {
 
 void SettingsSystem::WriteFirstStartSettings() {
     Prefs& prefs = platform().prefs;
-    prefs.SetInt(keys::Quality, 1);
-    prefs.SetInt(keys::FrameLimit, kDefaultFrameLimit);
-    prefs.SetInt(keys::Sound, 1);
-    prefs.SetInt(keys::FreshStart, 1);
+    prefs.SetInt(prefkeys::Quality, 1);
+    prefs.SetInt(prefkeys::FrameLimit, kDefaultFrameLimit);
+    prefs.SetInt(prefkeys::Sound, 1);
+    prefs.SetInt(prefkeys::FreshStart, 1);
 }
 
 // The stored values go through the same commands the buttons use, so each comes out applied,
@@ -215,21 +201,21 @@ void SettingsSystem::WriteFirstStartSettings() {
 void SettingsSystem::LoadSettings() {
     Prefs& prefs = platform().prefs;
     // ChangeQuality below moves it up by one again.
-    qLevel = prefs.GetInt(keys::Quality) - 1;
-    Framerate = prefs.GetInt(keys::FrameLimit);
+    qLevel = prefs.GetInt(prefkeys::Quality) - 1;
+    Framerate = prefs.GetInt(prefkeys::FrameLimit);
     // A limit outside the cycle could never be changed again with the button.
     if (!IsFrameLimit(Framerate)) Framerate = kDefaultFrameLimit;
     platform().system.SetFrameRateLimit(Framerate);
-    sound = prefs.GetInt(keys::Sound);
+    sound = prefs.GetInt(prefkeys::Sound);
     ChangeQuality();
     // Twice: the sound ends as stored, on for any value but 0, with its label and stored.
     soundToggle();
     soundToggle();
-    int language = prefs.GetInt(keys::Language);
+    int language = prefs.GetInt(prefkeys::Language);
     // Only these two exist; any other stored value would leave every text of the game empty.
     if (language != kPolish && language != kEnglish) {
         language = kPolish;
-        prefs.SetInt(keys::Language, language);
+        prefs.SetInt(prefkeys::Language, language);
     }
     translationText->UpdateLanguage(language);
     languageId = language;
@@ -240,9 +226,9 @@ void SettingsSystem::LoadSettings() {
 void SettingsSystem::SaveSettings() {
     if (keysFinal_) return;
     Prefs& prefs = platform().prefs;
-    prefs.SetInt(keys::Quality, qLevel);
-    prefs.SetInt(keys::FrameLimit, Framerate);
-    prefs.SetInt(keys::Sound, sound);
+    prefs.SetInt(prefkeys::Quality, qLevel);
+    prefs.SetInt(prefkeys::FrameLimit, Framerate);
+    prefs.SetInt(prefkeys::Sound, sound);
 }
 
 void SettingsSystem::soundToggle() {
@@ -292,9 +278,9 @@ void SettingsSystem::ChooseLanguage(int ChoosenLanguageId) {
     translationText->UpdateLanguage(languageId);
     ShowLanguageName();
     Prefs& prefs = platform().prefs;
-    prefs.SetInt(keys::Language, languageId);
+    prefs.SetInt(prefkeys::Language, languageId);
     RefreshSettingsLabels();
-    prefs.SetInt(keys::LanguageChosen, 1);
+    prefs.SetInt(prefkeys::LanguageChosen, 1);
 }
 
 void SettingsSystem::ChangeLanguage() {
@@ -302,12 +288,12 @@ void SettingsSystem::ChangeLanguage() {
     languageId = languageId == kEnglish ? kPolish : kEnglish;
     translationText->UpdateLanguage(languageId);
     ShowLanguageName();
-    platform().prefs.SetInt(keys::Language, languageId);
+    platform().prefs.SetInt(prefkeys::Language, languageId);
     RefreshSettingsLabels();
 }
 
 void SettingsSystem::SetGuideOpenTrue() {
-    platform().prefs.SetInt(keys::GuideOpened, 1);
+    platform().prefs.SetInt(prefkeys::GuideOpened, 1);
     for (SceneObject* mark : guidesAttentions)
         mark->SetActive(false);
 }

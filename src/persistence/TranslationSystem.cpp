@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
+#include "shell/GameIds.h"
 
 namespace brivell {
 
@@ -61,7 +62,7 @@ void Retranslate(const std::vector<TextLabel*>& labels, const std::vector<std::s
 }  // namespace
 
 int TranslationSystem::Language() const {
-    return platform().prefs.GetInt("language", Polish);
+    return platform().prefs.GetInt(prefkeys::Language, Polish);
 }
 
 const std::string& TranslationSystem::Pick(const std::vector<std::string>& pl,

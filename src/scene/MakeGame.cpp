@@ -1,6 +1,8 @@
 #include "scene/MakeGame.h"
 
+#include "platform/Services.h"
 #include "scene/BuildContext.h"
+#include "scene/Content.h"
 #include "scene/CreatureCaptionBuilder.h"
 #include "scene/FightBuilder.h"
 #include "scene/GateBuilder.h"
@@ -16,6 +18,7 @@
 #include "scene/StorageNoticesBuilder.h"
 #include "scene/TimersBuilder.h"
 #include "scene/WorldBuilder.h"
+#include "shell/GameIds.h"
 
 namespace brivell {
 
@@ -63,6 +66,21 @@ std::unique_ptr<Scene> MakeGame(Platform& platform, const Content& content) {
 
 std::unique_ptr<Scene> MakeGame(Platform& platform, const std::filesystem::path& contentDir) {
     return MakeGame(platform, LoadContent(contentDir));
+}
+
+std::shared_ptr<const Content> ReadContent(const std::filesystem::path& contentDir) {
+    return std::make_shared<const Content>(LoadContent(contentDir));
+}
+
+std::optional<int> LanguageOfCode(std::string_view code) {
+    if (code == "pl") return 0;
+    if (code == "en") return 1;
+    return std::nullopt;
+}
+
+void StoreChosenLanguage(Prefs& prefs, int language) {
+    prefs.SetInt(prefkeys::Language, language);
+    prefs.SetInt(prefkeys::LanguageChosen, 1);
 }
 
 }  // namespace brivell

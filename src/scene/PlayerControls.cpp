@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Button.h"
+#include "persistence/SettingsSystem.h"
 #include "platform/Scene.h"
 #include "shell/GameIds.h"
 #include "shell/Lookups.h"
@@ -75,6 +76,14 @@ void WalkPlayerTo(Scene& scene, Vec3 spot) {
     SceneObject* player = scene.FindWithTag(tags::Player);
     PlayerWalker* walker = player != nullptr ? player->Get<PlayerWalker>() : nullptr;
     if (walker != nullptr) walker->WalkTo(spot);
+}
+
+void QuitGame(Scene& scene) {
+    FindSettings(scene).QuitGame();
+}
+
+bool NotificationsNoticeShown(const Scene& scene) {
+    return FindUi(scene).NotificationsPanel->activeSelf();
 }
 
 }  // namespace brivell

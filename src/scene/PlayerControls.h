@@ -21,5 +21,11 @@ bool IsActionButtonUp(const SceneObject& actionButton);
 // A tap on the ground: the player walks to the spot, a point of the world; not while a pop-up
 // waiting for an answer is open, as a tap beside it only misses it.
 void WalkPlayerTo(Scene& scene, Vec3 spot);
+// Every way out of the program other than the game's own quit button (a window closed, a
+// signal, the end of a headless run): the game quits as that button does, saving first.
+void QuitGame(Scene& scene);
+// The first start's notice about notifications stands open; a browser asks for the permission
+// to notify at the tap that closes it.
+bool NotificationsNoticeShown(const Scene& scene);
 
 }  // namespace brivell

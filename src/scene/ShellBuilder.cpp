@@ -133,7 +133,7 @@ void WireTexts(BuildContext& c) {
 
 void ApplyStoredLanguage(BuildContext& c) {
     // The scene is made in Polish; the stored choice switches it before the first frame.
-    const int language = c.scene.platform.prefs.GetInt("language", 0);
+    const int language = c.scene.platform.prefs.GetInt(prefkeys::Language, 0);
     c.settings->languageId = language == 1 ? 1 : 0;
     c.translation->UpdateLanguage(language);
     // The teleport choice names the lands in the player's language.

@@ -20,6 +20,31 @@ inline constexpr std::string_view MiniEnergy = "miniEn";
 inline constexpr std::string_view Shop = "shop";
 }  // namespace tags
 
+// The keys of the preferences store: the settings, the save and the front ends' own entries. The
+// names are those stored on players' machines, so a key is never renamed.
+namespace prefkeys {
+inline constexpr std::string_view Save = "mainSave";
+inline constexpr std::string_view SaveLocated = "saveLocated";  // 1 once a record is stored
+// Where a stored save that could not be read is kept, so that no later save replaces it unseen.
+inline constexpr std::string_view UnreadableSave = "mainSave.unreadable";
+inline constexpr std::string_view FreshStart = "freshStart";  // 1 once the first settings stand
+inline constexpr std::string_view Quality = "qlevel";
+inline constexpr std::string_view FrameLimit = "fpslock";
+inline constexpr std::string_view Sound = "soundSet";
+inline constexpr std::string_view Language = "language";  // 0 Polish, 1 English
+inline constexpr std::string_view LanguageChosen = "languageChoosen";
+inline constexpr std::string_view GuideOpened = "gobjAttentions";
+inline constexpr std::string_view NotificationsNoticeRead = "notificationsPanel";
+// The desktop's schedule of notifications still to come, for the timer's delivery run.
+inline constexpr std::string_view NotificationSchedule = "notificationSchedule";
+// Where a stored schedule that does not read whole is kept before anything replaces it.
+inline constexpr std::string_view UnreadableSchedule = "notificationSchedule.unreadable";
+// Where a fresh desktop store keeps the place an unreadable one was moved to, until a game start
+// takes the mark to tell the player. Any process that moves a store aside leaves it, also the
+// notification delivery run.
+inline constexpr std::string_view PrefsMovedAsideTo = "prefsMovedAsideTo";
+}  // namespace prefkeys
+
 // The land is seen in the band of the 720 x 1280 canvas between the HUD and the mission strip
 // over the panel buttons; the camera keeps the player and the ground's edges inside it.
 namespace playfield {

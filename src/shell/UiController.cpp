@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "platform/Scene.h"
+#include "shell/GameIds.h"
 
 namespace brivell {
-namespace {
-
-constexpr const char* kNoticeKey = "notificationsPanel";
-
-}  // namespace
 
 void UiController::OnStart() {
-    NotificationsPanel->SetActive(platform().prefs.GetInt(kNoticeKey) != 1);
+    NotificationsPanel->SetActive(platform().prefs.GetInt(prefkeys::NotificationsNoticeRead) != 1);
 }
 
 void UiController::OnFrame() {
@@ -20,7 +16,7 @@ void UiController::OnFrame() {
 }
 
 void UiController::NotificationsUnderstandable() {
-    platform().prefs.SetInt(kNoticeKey, 1);
+    platform().prefs.SetInt(prefkeys::NotificationsNoticeRead, 1);
     NotificationsPanel->SetActive(false);
 }
 

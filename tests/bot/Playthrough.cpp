@@ -10,6 +10,7 @@
 #include "missions/MissionSystem.h"
 #include "platform/Button.h"
 #include "player/PlayerStats.h"
+#include "scene/Content.h"
 #include "scene/MakeGame.h"
 #include "scene/PlayerControls.h"
 #include "shell/GameIds.h"

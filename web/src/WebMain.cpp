@@ -1,5 +1,5 @@
 // The browser program: the game on the page's canvas through the desktop's front end, one step
-// per animation frame of the browser at most, as the desktop loop paces it.
+// per animation frame of the browser at most, taken as the desktop takes it (FrameStep).
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,13 +20,12 @@
 #include "WebSystem.h"
 #include "app/desktop/DesktopGame.h"
 #include "app/render/FramePacer.h"
+#include "app/render/FrameStep.h"
 #include "app/render/FrontEnd.h"
 #include "app/render/SdlInput.h"
 #include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "scene/Content.h"
-#include "shell/Lookups.h"
-#include "shell/UiController.h"
+#include "scene/MakeGame.h"
+#include "scene/PlayerControls.h"
 
 namespace brivell {
 namespace {
@@ -56,19 +56,18 @@ struct WebPlatform {
 
 // A language given in the address (?lang=pl or ?lang=en) is chosen, as the desktop's --lang.
 void ApplyLanguageOption(Prefs& prefs) {
-    const std::string lang = PageOption("lang");
-    if (lang != "pl" && lang != "en") return;
-    prefs.SetInt("language", lang == "en" ? 1 : 0);
-    prefs.SetInt("languageChoosen", 1);
+    if (const std::optional<int> language = LanguageOfCode(PageOption("lang")))
+        StoreChosenLanguage(prefs, *language);
 }
 
 class WebRun {
 public:
     WebRun()
         : game_(services_.platform, services_.system, LoadedContent(services_.prefs)),
-          frontEnd_(false, kContentDir, services_.verbose, RendererKind::Accelerated) {
-        lastStep_ = SteadySeconds();
-    }
+          frontEnd_(false, kContentDir, services_.verbose, RendererKind::Accelerated),
+          step_(
+              game_, services_.system, frontEnd_, services_.input,
+              [this] { services_.notifications.DeliverDue(); }, 0, SteadySeconds()) {}
 
     void Step();
     // The page is going away or out of sight: what is worth keeping is stored now.
@@ -79,77 +78,58 @@ public:
 
 private:
     // The language option is stored before the scene reads the settings.
-    static Content LoadedContent(Prefs& prefs) {
+    static std::shared_ptr<const Content> LoadedContent(Prefs& prefs) {
         ApplyLanguageOption(prefs);
-        return LoadContent(kContentDir);
+        return ReadContent(kContentDir);
     }
     void PollEvents();
     void WatchNotificationsNotice();
-    void PaceFrames();
+    void KeepLoopTiming();
 
     WebPlatform services_;
     DesktopGame game_;
     FrontEnd frontEnd_;
-    FramePacer pacer_;
-    double lastStep_ = 0;
+    FrameStep step_;
     int frameRateLimit_ = std::numeric_limits<int>::min();  // the limit PaceFrames last saw
     bool noticeShown_ = false;
 };
 
 // A page has no window to close: SDL sends no SDL_QUIT, and the page saves as it goes away.
 void WebRun::PollEvents() {
-    services_.input.BeginFrame();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        services_.input.Handle(event);
-        frontEnd_.Handle(event, game_.scene());
-    }
+    while (SDL_PollEvent(&event))
+        step_.Handle(event);
 }
 
 void WebRun::Step() {
     const double began = SteadySeconds();
     const bool input = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    if (!input && began + kFrameSlack < pacer_.NextStepAt()) return;
-    Scene* scene = &game_.scene();
-    // After a still spell its time passes before the input that ended it, as on the desktop.
-    if (pacer_.still() && input) {
-        scene->RunFrame(static_cast<float>(began - lastStep_));
-        lastStep_ = began;
-    }
+    if (!input && began + kFrameSlack < step_.NextStepAt()) return;
+    step_.Begin(began);
     PollEvents();
     if (services_.system.quitRequested()) {
         StopPage();
         return;
     }
-    // Before the frame: the frame that settles a state's end takes back its notification, which
-    // a phone would have shown at that moment.
-    services_.notifications.DeliverDue();
-    scene->RunFrame(static_cast<float>(began - lastStep_));
-    lastStep_ = began;
-    if (game_.RebuildIfAsked()) frontEnd_.ForgetScene();
-    scene = &game_.scene();
-    const bool drew = frontEnd_.DrawIfChanged(*scene);
-    if (drew) {
+    if (step_.Run()) {
         frontEnd_.Present();
         ReportFrame(frontEnd_.framesDrawn(), (SteadySeconds() - began) * 1000);
     }
     WatchNotificationsNotice();
-    PaceFrames();
-    pacer_.Stepped(began, drew || frontEnd_.Animating(), scene->NextRoutineDue() - scene->time);
+    KeepLoopTiming();
 }
 
 // The browser asks for notifications only after a tap: the one that closes the notice.
 void WebRun::WatchNotificationsNotice() {
-    const bool shown = FindUi(game_.scene()).NotificationsPanel->activeSelf();
+    const bool shown = NotificationsNoticeShown(game_.scene());
     if (noticeShown_ && !shown) PagePopup::AskPermission();
     noticeShown_ = shown;
 }
 
-// SDL turns a change of vsync into a change of the browser's loop timing; the loop keeps to
-// every animation frame, and the pacer to the frame-rate limit.
-void WebRun::PaceFrames() {
+// SDL turns a change of vsync, which the step makes for a new frame-rate limit, into a change of
+// the browser's loop timing; the loop keeps to every animation frame, and the step to the limit.
+void WebRun::KeepLoopTiming() {
     const int limit = services_.system.frameRateLimit();
-    pacer_.SetFrameRate(frontEnd_.FrameRate(limit));
     if (limit == frameRateLimit_) return;
     frameRateLimit_ = limit;
     emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);

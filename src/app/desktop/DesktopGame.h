@@ -4,10 +4,10 @@
 
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "scene/Content.h"
 
 namespace brivell {
 
+struct Content;
 class DesktopSystem;
 
 // The game as the desktop program runs it. Every way out (the window closed, SIGTERM, SIGINT,
@@ -16,7 +16,7 @@ class DesktopSystem;
 // built again from the same content between frames, as at a start.
 class DesktopGame {
 public:
-    DesktopGame(Platform& platform, DesktopSystem& system, Content content);
+    DesktopGame(Platform& platform, DesktopSystem& system, std::shared_ptr<const Content> content);
 
     Scene& scene() { return *scene_; }
     // Builds the scene anew if the game asked for it since the last call; true when it did.
@@ -26,7 +26,7 @@ public:
 private:
     Platform& platform_;
     DesktopSystem& system_;
-    Content content_;  // the scene may point into it
+    std::shared_ptr<const Content> content_;  // the scene may point into it
     std::unique_ptr<Scene> scene_;
 };
 

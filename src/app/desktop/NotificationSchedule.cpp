@@ -7,6 +7,7 @@
 #include "platform/DateTime.h"
 #include "platform/Services.h"
 #include "platform/TextPieces.h"
+#include "shell/GameIds.h"
 
 namespace brivell {
 
@@ -151,15 +152,15 @@ std::optional<std::vector<PendingNotification>> ParseScheduleText(std::string_vi
 }
 
 NotificationSchedule::NotificationSchedule(Prefs& prefs) : prefs_(prefs) {
-    if (!prefs_.HasKey(PrefsKey)) return;
-    const std::string stored = prefs_.GetString(PrefsKey);
+    if (!prefs_.HasKey(prefkeys::NotificationSchedule)) return;
+    const std::string stored = prefs_.GetString(prefkeys::NotificationSchedule);
     std::optional<std::vector<PendingNotification>> read = ParseScheduleText(stored);
     if (!read) {
-        prefs_.SetString(UnreadableKey, stored);
+        prefs_.SetString(prefkeys::UnreadableSchedule, stored);
         std::fprintf(stderr,
                      "brivell: the stored notification schedule could not be read; it is kept "
                      "under \"%s\" and no notification is pending\n",
-                     std::string(UnreadableKey).c_str());
+                     std::string(prefkeys::UnreadableSchedule).c_str());
         return;
     }
     pending_ = std::move(*read);
@@ -195,7 +196,7 @@ void NotificationSchedule::Remove(const PendingNotification& shown) {
 }
 
 void NotificationSchedule::Store() {
-    prefs_.SetString(PrefsKey, ScheduleText(pending_));
+    prefs_.SetString(prefkeys::NotificationSchedule, ScheduleText(pending_));
 }
 
 }  // namespace brivell

@@ -33,14 +33,11 @@ std::optional<std::vector<PendingNotification>> ParseScheduleText(std::string_vi
 // the program: a later run, or `brivell --deliver-notifications` started by a timer, shows it.
 class NotificationSchedule {
 public:
-    static constexpr std::string_view PrefsKey = "notificationSchedule";
-    // Where a stored schedule that does not read whole is kept before anything replaces it.
-    static constexpr std::string_view UnreadableKey = "notificationSchedule.unreadable";
     // The game keeps at most three; more than this is not a schedule this game wrote.
     static constexpr size_t MaxEntries = 32;
 
     // Reads the stored schedule; one that does not read whole is reported on stderr, kept under
-    // UnreadableKey, and nothing is pending.
+    // prefkeys::UnreadableSchedule, and nothing is pending.
     explicit NotificationSchedule(Prefs& prefs);
 
     const std::vector<PendingNotification>& pending() const { return pending_; }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <iterator>
 
+#include "scene/MakeGame.h"
+
 namespace brivell {
 
 const char* const kUsage =
@@ -55,8 +57,8 @@ std::string TakeValue(Options& options, const std::string& option, const std::st
         if (value != "auto" && value != "software" && value != "accelerated")
             return "--renderer takes auto, software or accelerated";
         options.renderer = value;
-    } else if (value == "pl" || value == "en") {
-        options.language = value == "pl" ? 0 : 1;
+    } else if (const std::optional<int> language = LanguageOfCode(value)) {
+        options.language = language;
     } else {
         return "--lang takes pl or en";
     }

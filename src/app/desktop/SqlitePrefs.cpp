@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+#include "shell/GameIds.h"
+
 namespace brivell {
 
 namespace {
@@ -252,8 +254,8 @@ void SqlitePrefs::KeepAside(std::string_view reason) {
         std::cerr << "Cannot create the preferences file " << Quoted(file_) << " (" << error.what()
                   << "); progress is kept in memory only\n";
     }
-    values_.insert_or_assign(std::string(MovedAsideMarkKey), movedAsideTo_.string());
-    Store({MovedAsideMarkKey});
+    values_.insert_or_assign(std::string(prefkeys::PrefsMovedAsideTo), movedAsideTo_.string());
+    Store({prefkeys::PrefsMovedAsideTo});
 }
 
 void SqlitePrefs::Open(int flags, bool immutable) {
@@ -451,9 +453,9 @@ void SqlitePrefs::SetStringAndInt(std::string_view stringKey, std::string_view v
 }
 
 std::filesystem::path SqlitePrefs::TakeMovedAsideMark() {
-    if (!HasKey(MovedAsideMarkKey)) return {};
-    const std::filesystem::path mark = GetString(MovedAsideMarkKey);
-    DeleteKey(MovedAsideMarkKey);
+    if (!HasKey(prefkeys::PrefsMovedAsideTo)) return {};
+    const std::filesystem::path mark = GetString(prefkeys::PrefsMovedAsideTo);
+    DeleteKey(prefkeys::PrefsMovedAsideTo);
     return mark;
 }
 

@@ -31,11 +31,6 @@ inline constexpr const char* PrefsFileName = "prefs.sqlite";
 // never written in that run: the defaults the game starts with must not replace the player's.
 class SqlitePrefs : public Prefs {
 public:
-    // Where a fresh store keeps the place an unreadable one was moved to, until a game start
-    // takes the mark to tell the player. Any process that moves a store aside leaves it, also
-    // the notification delivery run.
-    static constexpr std::string_view MovedAsideMarkKey = "prefsMovedAsideTo";
-
     // Creates the folder and the file when missing. A file that is not a store this build can
     // read whole is moved aside, never deleted, and the store starts empty. Throws
     // std::runtime_error naming the path only when the path cannot be a store at all (a file
