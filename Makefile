@@ -62,6 +62,13 @@ KILL_SEED ?= 1
 kill-test: build
 	$(BUILD)/brivell_kill_test --kills $(KILLS) --seed $(KILL_SEED)
 
+# The balance table: the playthrough bot over seeds 1 to BALANCE_SEEDS, a row each; fails unless
+# every seed beats the lord within the balance rule.
+BALANCE_SEEDS ?= 30
+.PHONY: balance
+balance: build
+	@scripts/balance.sh $(BUILD)/brivell_playthrough $(BALANCE_SEEDS) $(JOBS)
+
 # ---- The browser build (web/) ---------------------------------------------------------------
 # Emscripten, with SDL2, freetype and SDL2_ttf that scripts/install-web-deps.sh builds once into
 # a cache outside the clone. The generated loader needs node's acorn from Debian's packages.
@@ -70,17 +77,19 @@ WEB_TEST_BUILD ?= build-web-test
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 
 WEB_PORT ?= 8018
+WEB_HOST ?= 127.0.0.1
 
 .PHONY: web web-serve web-test web-core-test
 
-# build-web/site: the page, the program, the content and the font.
+# build-web/site: the page, the program, the content and the font under versioned names, the
+# icons, the web app manifest, the service worker, and each file's brotli and gzip forms.
 web:
 	@prefix=$$(scripts/install-web-deps.sh) && $(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD) \
 	  -DBRIVELL_WEB_PREFIX="$$prefix" >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target brivell_site -- --no-print-directory
 
 web-serve: web
-	node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
+	node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT) $(WEB_HOST)
 
 # The core's tests and the web services' tests under node.
 web-core-test:
@@ -91,11 +100,12 @@ web-core-test:
 	node $(WEB_TEST_BUILD)/brivell_core_tests.js --gtest_brief=1
 	node $(WEB_TEST_BUILD)/brivell_web_tests.js --gtest_brief=1
 
-# Then the browser test: the site played in Chromium in a phone's view; its screenshots go to
-# WEB_SHOTS (`make web-test WEB_SHOTS=docs` makes the README's).
+# Then the server's test, and the browser test: the site played in Chromium in a phone's view;
+# its screenshots go to WEB_SHOTS (`make web-test WEB_SHOTS=docs` makes the README's).
 WEB_SHOTS ?= $(WEB_BUILD)/shots
 web-test: web-core-test web
 	@scripts/install-web-deps.sh --browser >/dev/null
+	node --test web/test/serve.test.mjs
 	@mkdir -p $(WEB_SHOTS)
 	node web/test/play.mjs $(WEB_BUILD)/site $(WEB_SHOTS)
 

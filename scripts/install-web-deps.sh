@@ -6,6 +6,9 @@
 # clone, which every clone then reuses: $BRIVELL_WEB_CACHE, else $XDG_CACHE_HOME/brivell-web,
 # else ~/.cache/brivell-web. Prints the cache's prefix on the last line of stdout.
 #
+# The site is assembled with Debian's librsvg2-bin (the icons), brotli and gzip, and Workbox's
+# workbox-build from npm (into web/assemble/node_modules, from its package-lock.json).
+#
 # --browser also installs what the browser test needs: Debian's chromium and playwright-core
 # from npm (into web/test/node_modules, from its package-lock.json; no browser download).
 set -euo pipefail
@@ -115,13 +118,19 @@ build_libraries() {
 }
 
 install_packages emscripten dpkg-dev cmake make nodejs nlohmann-json3-dev libgtest-dev \
-    fonts-dejavu-core
+    fonts-dejavu-core librsvg2-bin brotli gzip
+command -v npm >/dev/null 2>&1 || install_packages npm
 stamp="$prefix/.brivell-web-libraries"
 if [ ! -e "$stamp" ]; then
     [ -n "$(source_dir libsdl2)" ] && [ -n "$(source_dir freetype)" ] &&
         [ -n "$(source_dir libsdl2-ttf)" ] || fetch_sources
     build_libraries
     touch "$stamp"
+fi
+
+if [ ! -d web/assemble/node_modules/workbox-build ]; then
+    log "installing workbox-build from npm"
+    (cd web/assemble && npm ci --no-audit --no-fund >&2)
 fi
 
 if [ "$browser" -eq 1 ]; then

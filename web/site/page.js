@@ -1,7 +1,7 @@
 "use strict";
 
-// The page around the game: checks that the browser can run it, loads the program (brivell.js,
-// brivell.wasm and brivell.data with the content and the font), and gives it the back key, the
+// The page around the game: checks that the browser can run it, has the loader (loader.js) start
+// the program, and gives it the back key, the
 // full screen, sound at the first tap and the browser's Back. window.brivell holds what the
 // program told: the first frame's moment, and for each drawn frame when it was shown and how long
 // its step and drawing took on the page's thread; brivell.inspect
@@ -14,13 +14,12 @@
   const backButton = document.getElementById("back");
   const fullscreenButton = document.getElementById("fullscreen");
 
-  const polish = (navigator.language || "").toLowerCase().startsWith("pl");
+  const polish = window.brivellLoader.polish;
   const texts = polish ? {
     noWasm: "Ta przeglądarka nie uruchamia WebAssembly, więc nie uruchomi gry. " +
       "Otwórz stronę w nowszej przeglądarce.",
     noWebgl: "Ta przeglądarka nie rysuje grafiki WebGL (może być wyłączona w ustawieniach), " +
       "więc nie pokaże gry. Włącz WebGL albo otwórz stronę w innej przeglądarce.",
-    loading: "Wczytywanie…",
     failed: "Gra nie może działać dalej: ",
     closed: "Gra została zamknięta.",
     again: "Zagraj znowu",
@@ -31,14 +30,12 @@
       "Open the page in a newer browser.",
     noWebgl: "This browser does not draw WebGL graphics (it may be turned off in its settings), " +
       "so it cannot show the game. Turn WebGL on or open the page in another browser.",
-    loading: "Loading…",
     failed: "The game cannot go on: ",
     closed: "The game has closed.",
     again: "Play again",
     back: "Back",
     fullscreen: "Full screen",
   };
-  messageText.textContent = texts.loading;
   backButton.title = backButton.ariaLabel = texts.back;
   fullscreenButton.title = fullscreenButton.ariaLabel = texts.fullscreen;
 
@@ -159,16 +156,12 @@
     show(missing);
     return;
   }
-  window.Module = {
+  window.addEventListener("error", (event) => fail(event.message));
+  window.brivellLoader.start({
     canvas,
     onBrivell: onProgramEvent,
     print: (line) => console.log(line),
     printErr: (line) => console.error(line),
     onAbort: (what) => fail(what),
-  };
-  window.addEventListener("error", (event) => fail(event.message));
-  const program = document.createElement("script");
-  program.src = "brivell.js";
-  program.onerror = () => fail("brivell.js could not be loaded");
-  document.body.appendChild(program);
+  }, fail);
 })();

@@ -7,10 +7,12 @@
 // Chromium is the one on PATH (chromium or chromium-browser), or $BRIVELL_CHROMIUM; playwright-core
 // drives it and downloads no browser. The last line printed holds the figures, in JSON.
 import { execFileSync } from "node:child_process";
-import { readdirSync, readFileSync } from "node:fs";
-import { join } from "node:path";
-import { gzipSync } from "node:zlib";
+import { cpSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { assemble } from "../assemble/assemble.mjs";
 import { serve } from "../serve.mjs";
 
 const site = process.argv[2] || "build-web/site";
@@ -30,6 +32,9 @@ function findChromium() {
   throw new Error("no chromium on PATH; set BRIVELL_CHROMIUM");
 }
 
+const chromiumArgs = ["--disable-background-networking", "--disable-component-update",
+  "--disable-sync", "--no-first-run", "--disable-quic", "--autoplay-policy=user-gesture-required"];
+
 function check(condition, what) {
   if (!condition) throw new Error(`failed: ${what}`);
   console.log(`ok: ${what}`);
@@ -45,18 +50,6 @@ async function waitUntil(what, test, ms = 15000) {
     if (Date.now() > end) throw new Error(`timed out: ${what}`);
     await sleep(100);
   }
-}
-
-// The compressed download: every file of the site, gzip -9, as a server would send it.
-function downloadSize() {
-  let raw = 0;
-  let gzip = 0;
-  for (const name of readdirSync(site)) {
-    const body = readFileSync(join(site, name));
-    raw += body.length;
-    gzip += gzipSync(body, { level: 9 }).length;
-  }
-  return { rawKiB: Math.round(raw / 1024), gzipKiB: Math.round(gzip / 1024) };
 }
 
 class Player {
@@ -141,6 +134,25 @@ async function walkToSpot(player, x, y) {
   throw new Error(`could not walk to ${x} ${y}`);
 }
 
+// A held arrow key walks the player, and the frames keep coming while he walks: a browser sends
+// no event between a key's repeats (a test's held key sends none at all) to wake a still screen.
+async function heldWalk(player) {
+  const { page } = player;
+  for (const [key, direction] of [["ArrowRight", 1], ["ArrowLeft", -1]]) {
+    await sleep(1500);  // the screen stands still first
+    const before = await player.inspect("player");
+    await page.evaluate(() => { brivell.frameMs.length = brivell.frameAt.length = 0; });
+    await page.keyboard.down(key);
+    await sleep(1000);
+    await page.keyboard.up(key);
+    const drawn = await page.evaluate(() => brivell.frameAt.length);
+    const after = await player.inspect("player");
+    const moved = (after.worldX - before.worldX) * direction;
+    check(moved > 2 && drawn >= 30,
+      `a held ${key} walks the player ${moved.toFixed(1)} units, drawing ${drawn} frames in 1 s`);
+  }
+}
+
 async function fightToVictory(player) {
   await walkUpTo(player, "dzdzownica");
   await waitUntil("the fight begins", async () => {
@@ -185,7 +197,7 @@ async function withBrokenContent(browser, url) {
   const context = await browser.newContext({ viewport: phone, locale: "en-US" });
   try {
     const page = await context.newPage();
-    await page.route("**/brivell.data", async (route) => {
+    await page.route("**/brivell.*.data", async (route) => {
       const response = await route.fetch();
       const body = await response.body();
       body[body.indexOf('"item_potion_red"')] = "#".charCodeAt(0);
@@ -213,14 +225,279 @@ async function storedPrefs(page) {
   return page.evaluate(() => JSON.parse(localStorage.getItem("brivell.prefs") || "null"));
 }
 
-async function play() {
-  const server = await serve(site, 0);
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await chromium.launch({
-    executablePath: findChromium(),
-    args: ["--disable-background-networking", "--disable-component-update", "--disable-sync",
-      "--no-first-run", "--disable-quic", "--autoplay-policy=user-gesture-required"],
+// ---- The installed game: manifest, service worker, offline play, updates, the loading bar ----
+
+const repo = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const phoneContext = {
+  viewport: phone, deviceScaleFactor: 3, isMobile: true, hasTouch: true, locale: "en-US",
+};
+
+// The site served from a folder of its own, which a new build can replace; the server counts
+// what it sent and notes each path it answered.
+async function liveSite() {
+  const folder = mkdtempSync(join(tmpdir(), "brivell-site-"));
+  cpSync(site, folder, { recursive: true });
+  const answered = [];
+  const server = await serve(folder, {
+    onResponse: (path, status) => answered.push(`${status} ${path}`),
   });
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    server,
+    answered,
+    replace(next) {
+      for (const name of readdirSync(folder)) rmSync(join(folder, name));
+      cpSync(next, folder, { recursive: true });
+    },
+    close() {
+      server.close();
+      rmSync(folder, { recursive: true, force: true });
+    },
+  };
+}
+
+// A new build: the same program and page assembled again under another build id. The program
+// is the one `make web` assembled the site from, beside it.
+async function nextBuild(folder) {
+  await assemble(join(site, "..", "program"), join(repo, "web", "site"),
+    join(repo, "data", "brivell.svg"), folder, "next-build");
+}
+
+async function visit(context, url) {
+  const page = await context.newPage();
+  page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+  await page.goto(url);
+  await new Player(page).started();
+  return page;
+}
+
+const buildOf = (page) => page.evaluate(() => brivellLoader.build);
+
+async function controlled(page) {
+  await waitUntil("the service worker controls the page",
+    () => page.evaluate(() => !!navigator.serviceWorker.controller));
+}
+
+async function versionNote(page) {
+  const note = page.locator("#version-note");
+  return (await note.isVisible()) ? note.textContent() : null;
+}
+
+// On 1.6 Mbit/s with 150 ms latency and the CPU slowed 4 times, a first visit: the bar must
+// follow the bytes, and the figures tell how long the first frame took.
+async function slowLine(browser, url) {
+  const context = await browser.newContext(phoneContext);
+  try {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Network.enable");
+    await cdp.send("Network.emulateNetworkConditions", {
+      offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8,
+    });
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+    await page.goto(url);
+    await page.waitForFunction(() => {
+      const moves = brivellLoader.barMoves;
+      return moves.length > 0 && moves[moves.length - 1].percent >= 40;
+    }, null, { timeout: 60000 });
+    await page.screenshot({ path: join(docs, "web-loading.png") });
+    const step = await page.locator("#loading-step").textContent();
+    check(await page.locator("#loading").isVisible() && step.startsWith("Downloading"),
+      `the loading screen says what it does: "${step}"`);
+    await new Player(page).started();
+    const figures = await page.evaluate(() => {
+      const moves = brivellLoader.barMoves;
+      const gaps = moves.slice(1).map((move, i) => move.at - moves[i].at);
+      return {
+        slowFirstFrameMs: Math.round(brivell.firstFrameAt),
+        slowBarMoves: moves.length,
+        slowBarDoneMs: moves[moves.length - 1].at,
+        slowBarLongestStillMs: Math.max(...gaps),
+      };
+    });
+    check(figures.slowBarMoves >= 20 && !(await page.locator("#loading").isVisible()),
+      `on the slow line the bar moved ${figures.slowBarMoves} times, then the game started`);
+    return figures;
+  } finally {
+    await context.close();
+  }
+}
+
+// Installing needs a profile of its own: Chromium installs nothing from an incognito one. The
+// first screen is shot as the installed game shows it.
+async function installable(url) {
+  const profile = mkdtempSync(join(tmpdir(), "brivell-profile-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: findChromium(), args: chromiumArgs, ...phoneContext,
+  });
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    await page.goto(url);
+    await new Player(page).started();
+    const cdp = await context.newCDPSession(page);
+    await controlled(page);
+    const manifest = await cdp.send("Page.getAppManifest");
+    const data = JSON.parse(manifest.data);
+    const icons = data.icons.map((icon) => `${icon.sizes} ${icon.purpose}`);
+    check(manifest.errors.length === 0 && data.display === "standalone" &&
+      data.orientation === "portrait" && icons.includes("192x192 any") &&
+      icons.includes("512x512 any") && icons.includes("512x512 maskable"),
+    `the manifest: ${data.name}, ${data.display}, ${data.orientation}, icons ${icons.join(", ")}`);
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    check(installabilityErrors.length === 0,
+      `Chromium finds the game installable (${JSON.stringify(installabilityErrors)})`);
+    // The installed game's display mode, set after Playwright's own media of the page. Chromium
+    // 156 takes no display mode from the protocol, so the figures say whether it did.
+    await cdp.send("Emulation.setEmulatedMedia", {
+      features: [{ name: "display-mode", value: "standalone" }],
+    });
+    const standalone = await page.evaluate(() => matchMedia("(display-mode: standalone)").matches);
+    await sleep(300);
+    await page.screenshot({ path: join(docs, "web-standalone.png") });
+    return { standaloneEmulated: standalone };
+  } finally {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// A first visit fills the worker's cache; a second takes nothing from the network but the
+// browser's own look at the worker file.
+async function firstAndRepeatVisit(context, live) {
+  const sent = live.server.bytesSent();
+  const first = await visit(context, live.url);
+  await controlled(first);
+  check(true, "the service worker controls the page once it has kept the build");
+  const firstVisitBytes = live.server.bytesSent() - sent;
+  await first.close();
+  live.answered.length = 0;
+  const sentAgain = live.server.bytesSent();
+  const page = await visit(context, live.url);
+  const repeatVisitBytes = live.server.bytesSent() - sentAgain;
+  const fromNetwork = live.answered.filter((line) => !line.endsWith(" /sw.js"));
+  check(fromNetwork.length === 0,
+    `a second visit takes no file from the network (${live.answered.join(", ") || "nothing"})`);
+  return { page, figures: { firstVisitBytes, repeatVisitBytes } };
+}
+
+// Offline, a reload starts the same game, which plays on.
+async function offlineReload(context, page) {
+  const player = new Player(page);
+  await player.tap("Canvas/LanguagePicker/English");
+  await waitUntil("the notice", () => player.shown("Canvas/NotificationsNotice"));
+  await player.tap("Canvas/NotificationsNotice/Ok");
+  const stopped = async () => {
+    const at = await player.inspect("player");
+    await sleep(300);
+    const then = await player.inspect("player");
+    return at.worldX === then.worldX && at.worldY === then.worldY && then;
+  };
+  const start = await player.inspect("player");
+  await player.tapCanvas(start.x, Math.min(start.y + 192, 940));
+  const place = await waitUntil("the walk ends", async () => {
+    const now = await stopped();
+    return now && Math.hypot(now.worldX - start.worldX, now.worldY - start.worldY) > 1 && now;
+  });
+  await context.setOffline(true);
+  try {
+    await page.reload();
+    await player.started();
+    const again = await player.inspect("player");
+    check(!(await player.shown("Canvas/LanguagePicker")) &&
+      Math.hypot(again.worldX - place.worldX, again.worldY - place.worldY) < 0.01,
+    "offline, a reload starts the same game: the player stands where he stood");
+    await player.tapCanvas(again.x, Math.max(again.y - 128, 220));
+    await waitUntil("a walk offline", async () => {
+      const now = await player.inspect("player");
+      return Math.hypot(now.worldX - again.worldX, now.worldY - again.worldY) > 1;
+    });
+    check(true, "and it plays on offline");
+  } finally {
+    await context.setOffline(false);
+  }
+}
+
+// A new build on the server waits while any tab of the game is open, then runs in the next one.
+async function takeUpdate(context, live, page, next) {
+  const old = await buildOf(page);
+  const place = await new Player(page).inspect("player");
+  live.replace(next);
+  const other = await visit(context, live.url);
+  await waitUntil("the new build installed", () => other.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return !!(registration && registration.waiting);
+  }), 60000);
+  const told = await waitUntil("the note that a new version waits", () => versionNote(other));
+  check(await buildOf(other) === old && await buildOf(page) === old,
+    `a new build installed in the background; the open tabs run on (${told})`);
+  await other.close();
+  const third = await visit(context, live.url);
+  check(await buildOf(third) === old, "with a tab of the game open, a new tab runs the old build");
+  await third.close();
+  await page.close();
+  // The browser lets the new build take over once the last tab has gone.
+  await waitUntil("the new build active", async () => {
+    for (const worker of context.serviceWorkers()) {
+      if (await worker.evaluate(() => !self.registration.waiting).catch(() => false)) return true;
+    }
+    return false;
+  });
+
+  const fresh = await visit(context, live.url);
+  const note = await waitUntil("the note of the new version", () => versionNote(fresh));
+  check(await buildOf(fresh) === "next-build" && note === "A new version of the game is running.",
+    `every tab closed, the game opened again runs the new build: "${note}"`);
+  const now = await new Player(fresh).inspect("player");
+  check(Math.hypot(now.worldX - place.worldX, now.worldY - place.worldY) < 0.01,
+    "the new build plays on the same save");
+  const cached = await fresh.evaluate(async () => {
+    const urls = [];
+    for (const name of await caches.keys()) {
+      for (const request of await (await caches.open(name)).keys()) urls.push(request.url);
+    }
+    return urls;
+  });
+  const kept = readdirSync(next).filter((name) => !/\.(br|gz)$/.test(name) && name !== "sw.js");
+  const pages = cached.filter((url) => url.includes("index.html"));
+  check(cached.length === kept.length && pages.length === 1,
+    `the old build's files are gone from the caches (${cached.length} kept, ${pages.length} page)`);
+  await fresh.reload();
+  await new Player(fresh).started();
+  check(!(await versionNote(fresh)), "the new version is told once");
+}
+
+async function installedGame(browser) {
+  const live = await liveSite();
+  const nextFolder = mkdtempSync(join(tmpdir(), "brivell-next-"));
+  let next = null;
+  try {
+    // The slow line is measured first, while nothing else runs.
+    const figures = await slowLine(browser, live.url);
+    next = nextBuild(nextFolder);
+    next.catch(() => {});
+    Object.assign(figures, await installable(live.url));
+    const context = await browser.newContext(phoneContext);
+    try {
+      const visits = await firstAndRepeatVisit(context, live);
+      Object.assign(figures, visits.figures);
+      await offlineReload(context, visits.page);
+      await next;
+      await takeUpdate(context, live, visits.page, nextFolder);
+    } finally {
+      await context.close();
+    }
+    return figures;
+  } finally {
+    live.close();
+    if (next) await next.catch(() => {});
+    rmSync(nextFolder, { recursive: true, force: true });
+  }
+}
+
+async function play() {
+  const server = await serve(site);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({ executablePath: findChromium(), args: chromiumArgs });
   let page = null;
   try {
     const context = await browser.newContext({
@@ -295,6 +572,7 @@ async function play() {
       };
     }));
     await player.shot("web-world.png");
+    await heldWalk(player);
 
     await fightToVictory(player);
 
@@ -397,7 +675,7 @@ async function play() {
 
     await withBrokenContent(browser, url);
 
-    Object.assign(figures, downloadSize());
+    Object.assign(figures, await installedGame(browser));
     console.log(JSON.stringify(figures));
   } catch (error) {
     // What the screen showed when it failed.
