@@ -1,13 +1,14 @@
 // Reading a save record: whatever text lies under the record's key, the start must not crash or
 // hang; a record that does not read whole changes nothing of the game and is kept aside under
-// its backup key; one that reads is taken whole, so that saving the game it gave and starting
-// again gives the same record; and the game then plays on it.
+// its backup key; one that reads is taken whole, so that saving the game it gave and reading
+// that again gives the same record; and the game then plays on it.
 //
 // Input: the stored record.
 //
-// Most texts are refused, and a refused one leaves the game as it was, so one game started
-// without a record reads them all (LoadGame, as the start calls it); a record it takes spoils
-// that game, and is started on afresh the way the desktop starts.
+// One game, started without a record, reads every input the way the start reads it (LoadGame);
+// building a game for each input would cost a hundred times more than the reading. A record
+// taken stays in that game, and the next input is read over it, as the checks allow: a refused
+// one must leave whatever the game holds as it was.
 
 #include <memory>
 #include <optional>
@@ -42,42 +43,38 @@ MemoryPrefs WithoutRecord() {
     return prefs;
 }
 
-// A game started without any record, and what it holds.
-struct Unsaved {
-    Game game{WithoutRecord()};
-    std::string record = game.Record();
-};
-
-std::unique_ptr<Unsaved>& Cached() {
-    static std::unique_ptr<Unsaved> unsaved;
-    if (!unsaved) unsaved = std::make_unique<Unsaved>();
-    return unsaved;
+Game& TheGame() {
+    static Game game{WithoutRecord()};
+    return game;
 }
 
 // True when the game took the record.
-bool LoadInto(Unsaved& unsaved, std::string_view text) {
-    MemoryPrefs& prefs = unsaved.game.device().prefs;
+bool LoadInto(Game& game, std::string_view text) {
+    MemoryPrefs& prefs = game.device().prefs;
+    const std::string before = game.Record();
     prefs.SetStringAndInt(SaveKey, text, "saveLocated", 1);
-    FindSettings(unsaved.game.scene()).LoadGame();
+    FindSettings(game.scene()).LoadGame();
     const bool keptAside = prefs.HasKey(UnreadableKey);
     if (!keptAside && !text.empty()) return true;
     Require(!keptAside || prefs.GetString(UnreadableKey) == text,
             "an unreadable record is kept as it was");
     Require(!text.empty() || !keptAside, "no record is nothing to keep");
-    Require(unsaved.game.Record() == unsaved.record, "nothing of an unreadable record is applied");
+    Require(game.Record() == before, "nothing of an unreadable record is applied");
     prefs.DeleteKey(UnreadableKey);
     return false;
 }
 
-void CheckTakenWhole(std::string_view text) {
+void CheckTakenWhole(Game& game, std::string_view text) {
     Require(ReadRecord(text).state.has_value(), "only a record that reads is taken");
-    Game game(PrefsWithRecord(text));
-    Require(!game.device().prefs.HasKey(UnreadableKey), "a record taken once is taken at start");
     const std::string saved = game.Record();
-    Game again(PrefsWithRecord(saved));
-    Require(!again.device().prefs.HasKey(UnreadableKey), "a saved record reads again");
-    Require(again.Record() == saved, "a record is taken whole");
-    game.Play(40);
+    Require(saved.find("NAN") == std::string::npos && saved.find("INF") == std::string::npos,
+            "no record holds a value that is not a number");
+    MemoryPrefs& prefs = game.device().prefs;
+    prefs.SetStringAndInt(SaveKey, saved, "saveLocated", 1);
+    FindSettings(game.scene()).LoadGame();
+    Require(!prefs.HasKey(UnreadableKey), "a saved record reads again");
+    Require(game.Record() == saved, "a record is taken whole");
+    game.Walk(2);
 }
 
 }  // namespace
@@ -87,9 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brivell::fuzz;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckCodec(text);
-    if (LoadInto(*Cached(), text)) {
-        Cached().reset();
-        CheckTakenWhole(text);
-    }
+    if (LoadInto(TheGame(), text)) CheckTakenWhole(TheGame(), text);
     return 0;
+}
+
+// Field values at the edges of their forms, not only bytes: see MutateRecord.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize,
+                                          unsigned seed) {
+    return brivell::fuzz::MutateRecord(data, size, maxSize, seed);
 }

@@ -51,7 +51,16 @@ std::string ReadFile(const std::filesystem::path& file);
 // Stops the run (abort, which the fuzzer reports with the input) when a property fails.
 void Require(bool holds, std::string_view property);
 
+// A mutation of a save record that keeps its shape: one field, or one entry of a list field,
+// becomes a value at the edge of what its form can hold (nan, inf, -0, 1e39, a negative, 2^31,
+// an empty list...), is copied over another, or has its bytes mutated; now and then the whole
+// text is mutated as bytes. For the targets' LLVMFuzzerCustomMutator. Returns the new size.
+size_t MutateRecord(uint8_t* data, size_t size, size_t maxSize, unsigned seed);
+
 }  // namespace brivell::fuzz
 
 // Every target defines the fuzzer's entry point.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+// libFuzzer's own byte mutation; absent (null) in the replay programs, which never mutate.
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize)
+    __attribute__((weak));

@@ -36,6 +36,15 @@ void Game::Play(int frames) {
     }
 }
 
+void Game::Walk(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        device_->input.walkDirection = {frame % 2 == 0 ? 1.0f : -1.0f, 1, 0};
+        device_->clock.Advance(0.1);
+        scene_->RunFrame(0.1f);
+    }
+    device_->input.walkDirection = {};
+}
+
 MemoryPrefs PrefsWithRecord(std::string_view record) {
     MemoryPrefs prefs;
     prefs.SetInt("freshStart", 1);

@@ -22,6 +22,8 @@ public:
     std::string Record();
     // Some seconds of play: walking, the action key, a fight's blows.
     void Play(int frames);
+    // Some frames of walking only, no fight begun: what any start plays first.
+    void Walk(int frames);
 
 private:
     std::unique_ptr<HeadlessPlatform> device_;

@@ -14,6 +14,7 @@
 #include "platform/Widgets.h"
 #include "scene/Content.h"
 #include "scene/MakeGame.h"
+#include "scene/ScenePaths.h"
 #include "scene/UiKit.h"
 
 namespace brivell {
@@ -138,8 +139,8 @@ TEST_F(InputFieldTest, TheExportedSaveIsOnTheClipboardAndAPastedOneIsImported) {
         frontEnd.DrawIfChanged(*game);
     };
     frame();
-    for (const char* button : {"Canvas/PanelButtons/panel_settings", "Canvas/Settings/Transfer",
-                               "Canvas/SaveTransfer/Export"}) {
+    for (const char* button : {scenepaths::kSettingsButton, scenepaths::kSettingsTransfer,
+                               scenepaths::kSaveTransferExport}) {
         ASSERT_NE(game->FindByPath(button), nullptr) << button;
         game->FindByPath(button)->Get<Button>()->Click();
         frame();
@@ -148,14 +149,14 @@ TEST_F(InputFieldTest, TheExportedSaveIsOnTheClipboardAndAPastedOneIsImported) {
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(Clipboard(), record);
 
-    InputField& field = *game->FindByPath("Canvas/SaveTransfer/Record")->Get<InputField>();
+    InputField& field = *game->FindByPath(scenepaths::kSaveTransferRecord)->Get<InputField>();
     field.text.clear();
     frame();
     Tap(*game, 40 + 30 + 290, 240 + 284 + 118);  // the middle of the record's box
     ASSERT_EQ(frontEnd.focusedField(), &field);
     frontEnd.Handle(Key(SDLK_v, KMOD_LCTRL), *game);
     EXPECT_EQ(field.text, record);
-    game->FindByPath("Canvas/SaveTransfer/Import")->Get<Button>()->Click();
+    game->FindByPath(scenepaths::kSaveTransferImport)->Get<Button>()->Click();
     EXPECT_TRUE(device.system.restartRequested);
 }
 

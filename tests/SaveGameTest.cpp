@@ -319,8 +319,47 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"ChainAboveItsLimit", 31, "7#6#13#23#33#43#53#63#73#83#93"},
         UnreadableCase{"LastChainPastTheLord", 31, "1#6#13#23#33#43#53#63#73#83#96"},
         UnreadableCase{"DailyMissionOutside", 59, "27"},
-        UnreadableCase{"DateOutsideTheCalendar", 35, "3155378976000000000"}),
+        UnreadableCase{"DateOutsideTheCalendar", 35, "3155378976000000000"},
+        // Values no rule of the game makes.
+        UnreadableCase{"HealthNotANumber", 0, "nan"},
+        UnreadableCase{"MaximumHealthMinusInfinite", 1, "-inf"},
+        UnreadableCase{"CoinsInfinite", 27, "INF"},
+        UnreadableCase{"CoinsPastTheFloats", 27, "1e39"},
+        UnreadableCase{"PositionNotANumber", 50, "NaN"},
+        UnreadableCase{"DailyProgressNotANumber", 61, "nan#0#0"},
+        UnreadableCase{"DoneWithNoMissionAccepted", 33, "1"},
+        UnreadableCase{"TwoItemsAtOnePlace", 29, "8|0#8|1"},
+        UnreadableCase{"WornAtAnotherItemsPlace", 29, "0|9"},
+        UnreadableCase{"APotionWorn", 29, "2|0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What a rule can make loads exactly as it is: health and critical chance past their caps until
+// the next upkeep, coins below 0, a level past any the world asks for, minus zero.
+TEST_F(SaveGameTest, ValuesARuleCanMakeAreKept) {
+    Settings().SaveGame();
+    std::vector<std::string> fields = Fields(Stored());
+    fields[0] = "150";
+    fields[23] = "140";
+    fields[25] = "4000";
+    fields[27] = "-3.5";
+    fields[47] = "-0";
+    const std::string record = Join(fields);
+    device.prefs.SetString("mainSave", record);
+    Start();
+    EXPECT_FALSE(device.prefs.HasKey("mainSave.unreadable"));
+    EXPECT_EQ(Live(), record);
+    EXPECT_EQ(Player().coins, -3.5f);
+}
+
+TEST_F(SaveGameTest, AMissionAcceptedMustBeOne) {
+    Settings().SaveGame();
+    std::vector<std::string> fields = Fields(Stored());
+    fields[32] = "1";
+    fields[48] = "0";
+    device.prefs.SetString("mainSave", Join(fields));
+    Start();
+    EXPECT_TRUE(device.prefs.HasKey("mainSave.unreadable"));
+}
 
 TEST_F(SaveGameTest, EveryChainMayStandPastItsLastMissionAndTheLastOneAfterTheLord) {
     Settings().SaveGame();

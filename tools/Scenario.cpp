@@ -3,7 +3,9 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <span>
 #include <sstream>
+#include <string_view>
 
 #include "combat/Fight.h"
 #include "combat/enymieStats.h"
@@ -16,6 +18,7 @@
 #include "scene/MakeGame.h"
 #include "scene/PlayerControls.h"
 #include "shell/GameIds.h"
+#include "scene/ScenePaths.h"
 #include "shell/Lookups.h"
 #include "timers/TimeCountingSystem.h"
 #include "world/PlayerWalker.h"
@@ -31,8 +34,6 @@ constexpr int kMaxFightFrames = 60 * 600;
 constexpr int kMaxSpawnFrames = 60 * 120;
 // Frames in a zone before the action key, for the zone to bind its action.
 constexpr int kSettleFrames = 5;
-constexpr const char* kRewardList = "Canvas/Rewards";
-constexpr const char* kRewardListOk = "Canvas/Rewards/Ok";
 
 bool Compare(const std::string& actual, const std::string& op, const std::string& expected) {
     if (op == "==") return actual == expected;
@@ -46,6 +47,61 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
     if (op == ">") return *a > *e;
     if (op == ">=") return *a >= *e;
     return false;
+}
+
+constexpr std::string_view kFieldsHelp =
+    "Fields: hp, energy, level, xp, coins, x, y, world, infight, quit, bag (the inventory\n"
+    "entries), label:PATH (a label's text), shown:PATH (1 when the object is shown), text:PATH\n"
+    "(an input field's text), pref:KEY (a stored integer), record (the stored save record); of\n"
+    "the missions: mission (the accepted one's number), done (1 once its goal holds), chain:P\n"
+    "(person P's next mission), counter:K (mission progress counter K), daily (today's daily\n"
+    "mission), dailycount (its counter), streak, paid (1 once today's is paid).\n";
+constexpr size_t kHelpStep = 22;    // where a step's words begin
+constexpr size_t kHelpWidth = 100;  // where its lines end
+
+std::string Word(std::istream& words) {
+    std::string word;
+    words >> word;
+    return word;
+}
+
+// The next number; 0 when there is none.
+template <class T>
+T Number(std::istream& words) {
+    T value = 0;
+    words >> value;
+    return value;
+}
+
+// The rest of the line after the spaces that begin it.
+std::string Rest(std::istream& words) {
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    return rest;
+}
+
+int FramesFor(float seconds) {
+    return static_cast<int>(std::lround(seconds / kFrame));
+}
+
+// A step and what it does, the words wrapped beside it.
+std::string Wrapped(const std::string& step, std::string_view help) {
+    std::string text = "  " + step;
+    size_t column = text.size();
+    std::istringstream words{std::string(help)};
+    for (std::string word; words >> word;) {
+        if (column < kHelpStep || column + 1 + word.size() > kHelpWidth) {
+            text += column < kHelpStep ? std::string(kHelpStep - column, ' ')
+                                       : "\n" + std::string(kHelpStep, ' ');
+            column = kHelpStep;
+        } else {
+            text += ' ';
+            ++column;
+        }
+        text += word;
+        column += word.size();
+    }
+    return text + "\n";
 }
 
 // The number after the colon of "chain:3".
@@ -85,118 +141,143 @@ bool Scenario::Run(std::istream& script) {
     return true;
 }
 
+// One line of the runner's help: the step as a script writes it, then what it does.
+struct Scenario::Verb {
+    std::string_view name;
+    std::string_view arguments;
+    std::string_view help;
+    bool (*run)(Scenario&, std::istream& words);
+};
+
+std::span<const Scenario::Verb> Scenario::Verbs() {
+    static const Verb verbs[] = {
+        {"walkto", "X Y",
+         "walk there as a tap on the ground does (around solid tiles), until within 0.25 units",
+         [](Scenario& s, std::istream& words) {
+             const float x = Number<float>(words);
+             return s.WalkTo(x, Number<float>(words), kCloseEnough);
+         }},
+        {"approach", "TAG", "walk up to the nearest creature with TAG, into its zone",
+         [](Scenario& s, std::istream& words) { return s.Approach(Word(words)); }},
+        {"walk", "DX DY SECONDS", "hold a walk direction",
+         [](Scenario& s, std::istream& words) {
+             const float dx = Number<float>(words), dy = Number<float>(words);
+             s.device_.input.walkDirection = {dx, dy, 0};
+             s.Frames(FramesFor(Number<float>(words)));
+             s.device_.input.walkDirection = {};
+             return true;
+         }},
+        {"press", "", "the action key (in a fight it strikes); fails when it presses nothing",
+         [](Scenario& s, std::istream&) { return s.Press(); }},
+        {"click", "PATH", "tap the button at PATH (e.g. Canvas/PanelButtons/panel_bag)",
+         [](Scenario& s, std::istream& words) { return s.Click(Word(words)); }},
+        {"fight", "", "the action key whenever a blow can be struck, until the fight is over",
+         [](Scenario& s, std::istream&) { return s.Fight(); }},
+        {"win", "TAG N",
+         "win N whole fights against creatures with TAG (approach, press, fight, close the "
+         "reward list and the notices that follow it), waiting for the spawners when none is "
+         "about",
+         [](Scenario& s, std::istream& words) {
+             const std::string tag = Word(words);
+             return s.Win(tag, Number<int>(words));
+         }},
+        {"back", "", "the back key",
+         [](Scenario& s, std::istream&) {
+             s.device_.input.backPressed = true;
+             s.RunFrame();
+             s.device_.input.backPressed = false;
+             return true;
+         }},
+        {"frames", "N", "run N frames of 1/60 s",
+         [](Scenario& s, std::istream& words) {
+             s.Frames(Number<int>(words));
+             return true;
+         }},
+        {"wait", "SECONDS", "run frames for that long",
+         [](Scenario& s, std::istream& words) {
+             s.Frames(FramesFor(Number<float>(words)));
+             return true;
+         }},
+        {"clock", "SECONDS", "move the wall clock forward (it also runs with the frames)",
+         [](Scenario& s, std::istream& words) {
+             s.device_.clock.Advance(Number<double>(words));
+             return true;
+         }},
+        {"draws", "V...", "queue the next random draws",
+         [](Scenario& s, std::istream& words) {
+             for (float draw = 0; words >> draw;)
+                 s.device_.random.Push(draw);
+             return true;
+         }},
+        {"droprate", "TAG P",
+         "every creature with TAG drops each of its items with chance P percent",
+         [](Scenario& s, std::istream& words) {
+             const std::string tag = Word(words);
+             const float rate = Number<float>(words);
+             for (SceneObject* creature : s.game_->FindAllWithTag(tag)) {
+                 for (float& r : creature->Get<enymieStats>()->itemDromRate)
+                     r = rate;
+             }
+             return true;
+         }},
+        {"set", "FIELD V",
+         "change hp, energy, coins or xp of the player, or chain:P (person P's next mission)",
+         [](Scenario& s, std::istream& words) {
+             const std::string field = Word(words);
+             return s.Set(field, Number<float>(words));
+         }},
+        {"type", "PATH TEXT", "put TEXT into the input field at PATH",
+         [](Scenario& s, std::istream& words) {
+             const std::string path = Word(words);
+             return s.Type(path, Rest(words));
+         }},
+        {"restart", "", "start the program anew over the stored preferences, as after a quit",
+         [](Scenario& s, std::istream&) {
+             s.StartGame();
+             return true;
+         }},
+        {"screenshot", "FILE", "draw the frame and write it as a PNG (when the runner can draw)",
+         [](Scenario& s, std::istream& words) {
+             const std::string file = Word(words);
+             if (!s.camera_) {
+                 s.out_ << "this runner cannot draw\n";
+                 return false;
+             }
+             return s.camera_(*s.game_, file);
+         }},
+        {"print", "FIELD", "write the field's value",
+         [](Scenario& s, std::istream& words) {
+             const std::string field = Word(words);
+             s.out_ << field << " = " << s.Field(field) << "\n";
+             return true;
+         }},
+        {"expect", "FIELD OP V",
+         "stop with an error unless FIELD OP V holds (OP: == != < <= > >= has !has)",
+         [](Scenario& s, std::istream& words) {
+             const std::string field = Word(words), op = Word(words);
+             return s.Expect(field, op, Rest(words));
+         }},
+    };
+    return verbs;
+}
+
+std::string Scenario::Help() {
+    std::string help = "Steps, one a line (# begins a comment):\n";
+    for (const Verb& verb : Verbs()) {
+        std::string step = std::string(verb.name);
+        if (!verb.arguments.empty()) step += " " + std::string(verb.arguments);
+        help += Wrapped(step, verb.help);
+    }
+    return help + "\n" + std::string(kFieldsHelp);
+}
+
 bool Scenario::Step(const std::string& line) {
     std::istringstream words(line);
-    std::string verb;
-    words >> verb;
-    if (verb == "walkto") {
-        float x = 0, y = 0;
-        words >> x >> y;
-        return WalkTo(x, y, kCloseEnough);
+    const std::string name = Word(words);
+    for (const Verb& verb : Verbs()) {
+        if (verb.name == name) return verb.run(*this, words);
     }
-    if (verb == "approach") {
-        std::string tag;
-        words >> tag;
-        return Approach(tag);
-    }
-    if (verb == "walk") {
-        float dx = 0, dy = 0, seconds = 0;
-        words >> dx >> dy >> seconds;
-        device_.input.walkDirection = {dx, dy, 0};
-        Frames(static_cast<int>(std::lround(seconds / kFrame)));
-        device_.input.walkDirection = {};
-        return true;
-    }
-    if (verb == "press") return Press();
-    if (verb == "click") {
-        std::string path;
-        words >> path;
-        return Click(path);
-    }
-    if (verb == "fight") return Fight();
-    if (verb == "win") {
-        std::string tag;
-        int count = 0;
-        words >> tag >> count;
-        return Win(tag, count);
-    }
-    if (verb == "back") {
-        device_.input.backPressed = true;
-        RunFrame();
-        device_.input.backPressed = false;
-        return true;
-    }
-    if (verb == "frames") {
-        int count = 0;
-        words >> count;
-        Frames(count);
-        return true;
-    }
-    if (verb == "wait") {
-        float seconds = 0;
-        words >> seconds;
-        Frames(static_cast<int>(std::lround(seconds / kFrame)));
-        return true;
-    }
-    if (verb == "clock") {
-        double seconds = 0;
-        words >> seconds;
-        device_.clock.Advance(seconds);
-        return true;
-    }
-    if (verb == "draws") {
-        for (float draw = 0; words >> draw;)
-            device_.random.Push(draw);
-        return true;
-    }
-    if (verb == "droprate") {
-        std::string tag;
-        float rate = 0;
-        words >> tag >> rate;
-        for (SceneObject* creature : game_->FindAllWithTag(tag)) {
-            for (float& r : creature->Get<enymieStats>()->itemDromRate)
-                r = rate;
-        }
-        return true;
-    }
-    if (verb == "set") {
-        std::string field;
-        float value = 0;
-        words >> field >> value;
-        return Set(field, value);
-    }
-    if (verb == "screenshot") {
-        std::string file;
-        words >> file;
-        if (!camera_) {
-            out_ << "this runner cannot draw\n";
-            return false;
-        }
-        return camera_(*game_, file);
-    }
-    if (verb == "print") {
-        std::string field;
-        words >> field;
-        out_ << field << " = " << Field(field) << "\n";
-        return true;
-    }
-    if (verb == "restart") {
-        StartGame();
-        return true;
-    }
-    if (verb == "type") {
-        std::string path, text;
-        words >> path;
-        std::getline(words >> std::ws, text);
-        return Type(path, text);
-    }
-    if (verb == "expect") {
-        std::string field, op, value;
-        words >> field >> op;
-        std::getline(words >> std::ws, value);
-        return Expect(field, op, value);
-    }
-    out_ << "unknown step \"" << verb << "\"\n";
+    out_ << "unknown step \"" << name << "\" (brivell_scenario --help lists the steps)\n";
     return false;
 }
 
@@ -292,14 +373,15 @@ bool Scenario::Win(const std::string& tag, int count) {
         if (!Approach(tag)) return false;
         Frames(kSettleFrames);
         if (!Press() || !Fight()) return false;
-        if (!game_->FindByPath(kRewardList)->IsActive()) {
+        if (!game_->FindByPath(scenepaths::kRewards)->IsActive()) {
             out_ << "the fight against " << tag << " was not won\n";
             return false;
         }
-        if (!Click(kRewardListOk)) return false;
+        if (!Click(scenepaths::kRewardsOk)) return false;
         // What the victory brought besides shows once the list is closed, one after the other.
-        for (const char* next : {"Canvas/ItemDropped", "Canvas/LevelUp"}) {
-            if (game_->FindByPath(next)->IsActive() && !Click(std::string(next) + "/Ok"))
+        for (std::string_view next : {scenepaths::kItemDropped, scenepaths::kLevelUp}) {
+            if (game_->FindByPath(next)->IsActive() &&
+                !Click(scenepaths::Under(next, scenepaths::kOk)))
                 return false;
         }
     }

@@ -1,5 +1,5 @@
 // brivell_scenario [--lang pl|en] FILE [CONTENT_DIR]: plays a scenario script against the real
-// game, headless.
+// game, headless; --help lists the steps a script may hold.
 
 #include <fstream>
 #include <iostream>
@@ -11,9 +11,12 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: brivell_scenario [--lang pl|en] FILE [CONTENT_DIR]\n";
+constexpr const char* kUsage =
+    "usage: brivell_scenario [--lang pl|en] FILE [CONTENT_DIR]\n"
+    "       brivell_scenario --help\n";
 
 struct Arguments {
+    bool help = false;
     int language = 0;
     std::vector<std::string_view> files;
 };
@@ -21,6 +24,10 @@ struct Arguments {
 bool Parse(int argc, char** argv, Arguments& arguments) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
+        if (word == "--help") {
+            arguments.help = true;
+            return true;
+        }
         if (word != "--lang") {
             arguments.files.push_back(word);
             continue;
@@ -38,8 +45,12 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
 int main(int argc, char** argv) {
     Arguments arguments;
     if (!Parse(argc, argv, arguments)) {
-        std::cerr << kUsage;
+        std::cerr << kUsage << brivell::Scenario::Help();
         return 2;
+    }
+    if (arguments.help) {
+        std::cout << kUsage << brivell::Scenario::Help();
+        return 0;
     }
     const std::filesystem::path scriptFile = arguments.files[0];
     std::ifstream script(scriptFile);

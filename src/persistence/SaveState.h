@@ -37,12 +37,14 @@ struct SavedParts {
 
 GameState CaptureState(const SavedParts& parts, Clock& clock);
 
-// Whether the live arrays can take every value: no list longer than its array, no value that
-// would index past one, every date-time decodable. The first value that does not fit is named.
+// Whether the live game can take every value and a rule of the game could have made it: no list
+// longer than its array, no value that would index past one, every date-time decodable, no two
+// items at one bag place, no done mark without an accepted mission (the table of fields says
+// what each may hold). The first value that does not fit is named.
 std::optional<RecordError> CheckFits(const GameState& state, const SavedParts& parts, Clock& clock);
 
-// Puts every value back in record order, redrawing the inventory after its entries. The state
-// must have passed CheckFits. An entry whose item has no prototype leaves its place empty.
+// Puts every value back in record order, redrawing the bag after the controller's position. The
+// state must have passed CheckFits. An entry whose item has no prototype leaves its place empty.
 void ApplyState(const GameState& state, SavedParts& parts, Clock& clock);
 
 }  // namespace brivell

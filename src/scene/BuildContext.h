@@ -65,11 +65,18 @@ struct BuildContext {
     std::vector<SceneObject*> fightCreaturePlaces;
     std::vector<OnTriggerAction*> journeyZones;
     std::map<std::string, SceneObject*, std::less<>> creatureTemplates;  // by creature tag
+    std::vector<SceneObject*> lands;                                     // by land id
+    std::vector<SceneObject*> persons;  // where each person stands, by person number
     SceneObject* player = nullptr;
     PlayerStats* stats = nullptr;
     Fight* fight = nullptr;
     SceneObject* canvas = nullptr;
     SceneObject* inventory = nullptr;
+    Button* missionStrip = nullptr;
+    SceneObject* fightCreatureRow = nullptr;  // the fight display's top row
+    Dropdown* teleportLands = nullptr;
+    std::vector<SceneObject*> panelButtons;  // by panel (panels:: in shell/GameIds.h)
+    SceneObject* journeyConfirmation = nullptr;
     std::vector<std::string> captionKeys;  // in first-use order, one each
 };
 

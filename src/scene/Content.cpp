@@ -9,7 +9,6 @@
 #include "scene/ContentChecks.h"
 #include "scene/JsonEntry.h"
 #include "scene/MissionsContent.h"
-#include "shell/MapSizeSystem.h"
 
 namespace brivell {
 namespace {
@@ -403,115 +402,6 @@ void RequireUnique(const std::filesystem::path& file, const std::vector<T>& list
             message << file.string() << ": entry " << i << ": duplicate " << what << " "
                     << key(list[i]) << " (first in entry " << it->second << ")";
             throw ContentError(message.str());
-        }
-    }
-}
-
-[[noreturn]] void FailAt(const std::filesystem::path& file, const std::string& entry,
-                         const std::string& what) {
-    throw ContentError(file.string() + ": " + entry + ": " + what);
-}
-
-// References between the files, checked once so that the scene can index without checks.
-void CheckReferences(const std::filesystem::path& dir, const Content& content) {
-    for (size_t i = 0; i < content.items.size(); ++i) {
-        const int id = content.items[i].parameters.Id;
-        if (id < 0 || id >= kKnownItemsLength) {
-            FailAt(dir / "items.json", "entry " + std::to_string(i),
-                   "id " + std::to_string(id) + " is not 0 to " +
-                       std::to_string(kKnownItemsLength - 1));
-        }
-    }
-    for (size_t i = 0; i < content.creatures.size(); ++i) {
-        const CreatureDef& c = content.creatures[i];
-        const std::string entry = "entry " + std::to_string(i) + " (tag \"" + c.tag + "\")";
-        for (const DropDef& drop : c.drops) {
-            if (content.FindItem(drop.item) == nullptr) {
-                FailAt(dir / "creatures.json", entry,
-                       "drops item " + std::to_string(drop.item) + ", which items.json lacks");
-            }
-        }
-        if (c.land < 0 || c.land >= static_cast<int>(content.lands.size())) {
-            FailAt(dir / "creatures.json", entry,
-                   "land " + std::to_string(c.land) + " is not in lands.json");
-        }
-    }
-    int sticks = 0;
-    for (const LandDef& land : content.lands) {
-        const std::string entry = "entry " + std::to_string(land.id);
-        for (const SpawnerDef& spawner : land.spawners) {
-            if (content.FindCreature(spawner.kind) == nullptr) {
-                FailAt(dir / "lands.json", entry,
-                       "creature \"" + spawner.kind + "\" is not in creatures.json");
-            }
-        }
-        // The fight's flashes and sparks have one place on the screen, and the camera stops at a
-        // land's lower-left corner, so every land fights at the same spot of that corner.
-        const LandDef& first = content.lands.front();
-        if (land.fightPlayer != first.fightPlayer || land.fightCreature != first.fightCreature) {
-            FailAt(dir / "lands.json", entry, "fightPlace is not the same as land 0's");
-        }
-        for (const ShopDef& shop : land.shops) {
-            for (const WareDef& ware : shop.wares) {
-                if (content.FindItem(ware.item) == nullptr) {
-                    FailAt(dir / "lands.json", entry,
-                           "a shop sells item " + std::to_string(ware.item) +
-                               ", which items.json lacks");
-                }
-                if (ware.stick && ++sticks > 1) {
-                    FailAt(dir / "lands.json", entry, "a second ware is the walking stick");
-                }
-            }
-        }
-        // The bestiary's page of a land tells five kinds apart.
-        const auto kinds =
-            std::count_if(content.creatures.begin(), content.creatures.end(),
-                          [&land](const CreatureDef& c) { return c.land == land.id; });
-        if (kinds > MapSizeSystem::KindsPerLabel) {
-            FailAt(dir / "creatures.json", "land " + std::to_string(land.id),
-                   "has " + std::to_string(kinds) + " kinds; a land has at most " +
-                       std::to_string(MapSizeSystem::KindsPerLabel));
-        }
-        for (const RoadDef& road : land.roads) {
-            if (road.to < 0 || road.to >= static_cast<int>(content.lands.size())) {
-                FailAt(
-                    dir / "lands.json", entry,
-                    "a road leads to land " + std::to_string(road.to) + ", which does not exist");
-            }
-        }
-    }
-    std::vector<int> bagPlaces;
-    for (const BagEntryDef& entry : content.newPlayer.bag) {
-        const ItemDef* item = content.FindItem(entry.item);
-        if (item == nullptr) {
-            FailAt(dir / "player.json", "bag",
-                   "item " + std::to_string(entry.item) + " is not in items.json");
-        }
-        // A timed boost would need a clock that a new game's build does not have yet.
-        const itemParameters& worn = item->parameters;
-        if (entry.place < kWornPlaces &&
-            (!worn.isEquickable || worn.eqPlace != entry.place || worn.xpBoostTimeInSec != 0)) {
-            FailAt(dir / "player.json", "bag",
-                   "item " + std::to_string(entry.item) + " cannot be worn at place " +
-                       std::to_string(entry.place) +
-                       ": only equipment of that place without a timed boost");
-        }
-        if (std::find(bagPlaces.begin(), bagPlaces.end(), entry.place) != bagPlaces.end()) {
-            FailAt(dir / "player.json", "bag",
-                   "place " + std::to_string(entry.place) + " is named twice");
-        }
-        bagPlaces.push_back(entry.place);
-    }
-    const std::pair<const std::vector<LocalText>*, std::pair<const char*, size_t>> tables[] = {
-        {&content.texts.inScript, {"inScript", kInScriptTexts}},
-        {&content.texts.missionProgress, {"missionProgress", kMissionCounters}},
-        {&content.texts.dailyMissions, {"dailyMissions", kDailyMissions}},
-    };
-    for (const auto& [table, need] : tables) {
-        if (table->size() < need.second) {
-            FailAt(dir / "texts.json", need.first,
-                   "holds " + std::to_string(table->size()) + " texts, the game needs " +
-                       std::to_string(need.second));
         }
     }
 }

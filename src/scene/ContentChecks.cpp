@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/NumberText.h"
+#include "shell/MapSizeSystem.h"
 
 namespace brivell {
 namespace {
@@ -259,7 +260,138 @@ void RequireSprites(const fs::path& dir, const Content& content) {
     }
 }
 
+// Every item id indexes the known-items table.
+void RequireItemIds(const fs::path& dir, const Content& content) {
+    for (size_t i = 0; i < content.items.size(); ++i) {
+        const int id = content.items[i].parameters.Id;
+        if (id < 0 || id >= kKnownItemsLength) {
+            Fail(dir / "items.json", "entry " + std::to_string(i),
+                 "id " + std::to_string(id) + " is not 0 to " +
+                     std::to_string(kKnownItemsLength - 1));
+        }
+    }
+}
+
+void RequireCreatureReferences(const fs::path& dir, const Content& content) {
+    for (size_t i = 0; i < content.creatures.size(); ++i) {
+        const CreatureDef& c = content.creatures[i];
+        const std::string entry = "entry " + std::to_string(i) + " (tag \"" + c.tag + "\")";
+        for (const DropDef& drop : c.drops) {
+            if (content.FindItem(drop.item) == nullptr) {
+                Fail(dir / "creatures.json", entry,
+                     "drops item " + std::to_string(drop.item) + ", which items.json lacks");
+            }
+        }
+        if (c.land < 0 || c.land >= static_cast<int>(content.lands.size())) {
+            Fail(dir / "creatures.json", entry,
+                 "land " + std::to_string(c.land) + " is not in lands.json");
+        }
+    }
+}
+
+void RequireShopReferences(const fs::path& dir, const Content& content) {
+    int sticks = 0;
+    for (const LandDef& land : content.lands) {
+        for (const ShopDef& shop : land.shops) {
+            for (const WareDef& ware : shop.wares) {
+                const std::string entry = "entry " + std::to_string(land.id);
+                if (content.FindItem(ware.item) == nullptr) {
+                    Fail(dir / "lands.json", entry,
+                         "a shop sells item " + std::to_string(ware.item) +
+                             ", which items.json lacks");
+                }
+                if (ware.stick && ++sticks > 1) {
+                    Fail(dir / "lands.json", entry, "a second ware is the walking stick");
+                }
+            }
+        }
+    }
+}
+
+void RequireLandReferences(const fs::path& dir, const Content& content) {
+    for (const LandDef& land : content.lands) {
+        const std::string entry = "entry " + std::to_string(land.id);
+        for (const SpawnerDef& spawner : land.spawners) {
+            if (content.FindCreature(spawner.kind) == nullptr) {
+                Fail(dir / "lands.json", entry,
+                     "creature \"" + spawner.kind + "\" is not in creatures.json");
+            }
+        }
+        // The fight's flashes and sparks have one place on the screen, and the camera stops at a
+        // land's lower-left corner, so every land fights at the same spot of that corner.
+        const LandDef& first = content.lands.front();
+        if (land.fightPlayer != first.fightPlayer || land.fightCreature != first.fightCreature) {
+            Fail(dir / "lands.json", entry, "fightPlace is not the same as land 0's");
+        }
+        // The bestiary's page of a land tells five kinds apart.
+        const auto kinds =
+            std::count_if(content.creatures.begin(), content.creatures.end(),
+                          [&land](const CreatureDef& c) { return c.land == land.id; });
+        if (kinds > MapSizeSystem::KindsPerLabel) {
+            Fail(dir / "creatures.json", "land " + std::to_string(land.id),
+                 "has " + std::to_string(kinds) + " kinds; a land has at most " +
+                     std::to_string(MapSizeSystem::KindsPerLabel));
+        }
+        for (const RoadDef& road : land.roads) {
+            if (road.to < 0 || road.to >= static_cast<int>(content.lands.size())) {
+                Fail(dir / "lands.json", entry,
+                     "a road leads to land " + std::to_string(road.to) + ", which does not exist");
+            }
+        }
+    }
+}
+
+void RequireNewPlayerBag(const fs::path& dir, const Content& content) {
+    std::vector<int> bagPlaces;
+    for (const BagEntryDef& entry : content.newPlayer.bag) {
+        const ItemDef* item = content.FindItem(entry.item);
+        if (item == nullptr) {
+            Fail(dir / "player.json", "bag",
+                 "item " + std::to_string(entry.item) + " is not in items.json");
+        }
+        // A timed boost would need a clock that a new game's build does not have yet.
+        const itemParameters& worn = item->parameters;
+        if (entry.place < kWornPlaces &&
+            (!worn.isEquickable || worn.eqPlace != entry.place || worn.xpBoostTimeInSec != 0)) {
+            Fail(dir / "player.json", "bag",
+                 "item " + std::to_string(entry.item) + " cannot be worn at place " +
+                     std::to_string(entry.place) +
+                     ": only equipment of that place without a timed boost");
+        }
+        if (std::find(bagPlaces.begin(), bagPlaces.end(), entry.place) != bagPlaces.end()) {
+            Fail(dir / "player.json", "bag",
+                 "place " + std::to_string(entry.place) + " is named twice");
+        }
+        bagPlaces.push_back(entry.place);
+    }
+}
+
+// The game reads its fixed text tables by number.
+void RequireTextTables(const fs::path& dir, const Content& content) {
+    const std::pair<const std::vector<LocalText>*, std::pair<const char*, size_t>> tables[] = {
+        {&content.texts.inScript, {"inScript", kInScriptTexts}},
+        {&content.texts.missionProgress, {"missionProgress", kMissionCounters}},
+        {&content.texts.dailyMissions, {"dailyMissions", kDailyMissions}},
+    };
+    for (const auto& [table, need] : tables) {
+        if (table->size() < need.second) {
+            Fail(dir / "texts.json", need.first,
+                 "holds " + std::to_string(table->size()) + " texts, the game needs " +
+                     std::to_string(need.second));
+        }
+    }
+}
+
 }  // namespace
+
+void CheckReferences(const std::filesystem::path& dir, const Content& content) {
+    RequireItemIds(dir, content);
+    RequireCreatureReferences(dir, content);
+    RequireLandReferences(dir, content);
+    RequireShopReferences(dir, content);
+    RequireNewPlayerBag(dir, content);
+    RequireTextTables(dir, content);
+}
 
 void CheckWorld(const std::filesystem::path& dir, const Content& content) {
     RequireLandsApart(dir / "lands.json", content.lands);

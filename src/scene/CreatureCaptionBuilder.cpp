@@ -41,7 +41,7 @@ void BuildCreatureCaptions(BuildContext& c) {
     caption.inZone.panel->SetActive(false);
     Fill(c, caption.inZone, back.object(), 16, 8);
 
-    SceneObject& top = *c.fight->FightUi->FindChild("Enemy");
+    SceneObject& top = *c.fightCreatureRow;
     caption.inFight.panel = &top;
     caption.inFight.picture = &c.ui.Fill(&top, "Picture", {24, 10, 96, 96}, {1, 1, 1, 1});
     Fill(c, caption.inFight, top, 136, 12);

@@ -3,6 +3,7 @@
 #include "combat/Fight.h"
 #include "platform/PanelSwitch.h"
 #include "scene/GateBuilder.h"
+#include "scene/ScenePaths.h"
 #include "shell/GameIds.h"
 #include "world/ActiveFalse_timer.h"
 
@@ -14,7 +15,7 @@ void BuildRewardPanel(BuildContext& c) {
     c.fight->rewards = &panel;
     c.Caption(&panel, "Title", {30, 24, 540, 50}, "victory", 36, TextLabel::Align::Center);
     c.fight->rewardList = &c.ui.Label(&panel, "List", {40, 100, 520, 400}, "", 28);
-    c.CaptionButton(&panel, "Ok", {190, 510, 220, 104}, "ok")
+    c.CaptionButton(&panel, scenepaths::kOk, {190, 510, 220, 104}, "ok")
         .onClick.Bind(*panel.Get<PanelSwitch>(), &PanelSwitch::Hide);
 }
 
@@ -29,6 +30,7 @@ void BuildTeleportPanel(BuildContext& c) {
               TextLabel::Align::Center);
     SceneObject& choice = c.ui.Fill(&panel, "Land", {130, 150, 340, 100}, palette::Panel).object();
     auto& lands = choice.Add<Dropdown>();
+    c.teleportLands = &lands;
     // Only the gate leads into the realm, the last land (a choice's number is its land's, so
     // the list ends where the realm begins).
     for (const LandDef& land : c.content.lands) {
@@ -67,6 +69,7 @@ void BuildFightDisplay(BuildContext& c) {
     f.FightUi = &display;
     // The creature's picture, name and danger fill the top row (CreatureCaptionBuilder).
     SceneObject& top = ui.Fill(&display, "Enemy", {0, 0, 720, 310}, palette::Solid).object();
+    c.fightCreatureRow = &top;
     f.EnyHealthBar = &ui.Bar(&top, "Health", {24, 118, 672, 52}, palette::Health, &f.enyHPText, 28);
     TextLabel** statLabels[] = {&f.enyADText, &f.enyMDText, &f.enyArmorText, &f.enyBarierText,
                                 &f.enyDodgeText};

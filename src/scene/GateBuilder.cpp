@@ -44,7 +44,7 @@ float JourneyTime(const LandDef& realm, int gateLand) {
 }
 
 void BuildGateObject(BuildContext& c, const LandDef& land, Vec3 keeper) {
-    SceneObject& ground = *c.scene.FindByPath("World/Land" + std::to_string(land.id));
+    SceneObject& ground = *c.lands.at(land.id);
     SceneObject& gate = c.scene.Create("Gate", "", &ground);
     gate.position = land.World({keeper.x, keeper.y + kGateRise, 0});
     gate.Add<SpriteRenderer>().sprite = "gate";
@@ -54,14 +54,14 @@ void BuildGateObject(BuildContext& c, const LandDef& land, Vec3 keeper) {
 // A journey zone that no one walks into: the button runs its action, which prepares the journey
 // as a road does, and confirms it at once.
 void BuildBossPlaceButton(BuildContext& c, const LandDef& gateLand, const LandDef& realm) {
-    SceneObject& ground = *c.scene.FindByPath("World/Land" + std::to_string(gateLand.id));
+    SceneObject& ground = *c.lands.at(gateLand.id);
     SceneObject& way = c.scene.Create("WayThroughTheGate", "", &ground);
     auto& zone = way.Add<OnTriggerAction>();
     zone.whatTrigger = OnTriggerAction::TravelZone;
     zone.TimeInSec = JourneyTime(realm, gateLand.id);
     zone.NewWorldId = realm.id;
     zone.travelDest = c.arrivals.at(realm.id);
-    SceneObject& confirmation = *c.scene.FindByPath("Canvas/JourneyConfirmation");
+    SceneObject& confirmation = *c.journeyConfirmation;
     zone.travelPreparation = &confirmation;
 
     SceneObject* page = c.timers->TravelPanels.at(gateLand.id);

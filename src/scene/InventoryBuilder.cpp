@@ -7,6 +7,7 @@
 #include "persistence/SettingsSystem.h"
 #include "platform/PanelSwitch.h"
 #include "player/PlayerStats.h"
+#include "scene/ScenePaths.h"
 #include "shell/GameIds.h"
 #include "shell/UiController.h"
 
@@ -85,9 +86,9 @@ ThrowAwayQuestion& BuildThrowAwayQuestion(BuildContext& c, EqSystem& eq) {
     question.question = {wording.pl, wording.en};
     question.label =
         &c.ui.Label(&panel, "Text", {30, 30, 540, 150}, "", 30, TextLabel::Align::Center);
-    c.CaptionButton(&panel, "Yes", {30, 196, 260, 104}, "yes")
+    c.CaptionButton(&panel, scenepaths::kYes, {30, 196, 260, 104}, "yes")
         .onClick.Bind(question, &ThrowAwayQuestion::ThrowAway);
-    c.CaptionButton(&panel, "No", {310, 196, 260, 104}, "no")
+    c.CaptionButton(&panel, scenepaths::kNo, {310, 196, 260, 104}, "no")
         .onClick.Bind(*panel.Get<PanelSwitch>(), &PanelSwitch::Hide);
     return question;
 }

@@ -7,6 +7,7 @@
 #include "missions/MissionWorld.h"
 #include "persistence/TranslationSystem.h"
 #include "platform/PanelSwitch.h"
+#include "scene/ScenePaths.h"
 #include "scene/WorldBuilder.h"
 #include "shell/GameIds.h"
 #include "world/ActiveFalse_timer.h"
@@ -55,7 +56,7 @@ SceneObject& PlaceTemplate(BuildContext& c, SceneObject& root, const MissionPlac
 
 NPC_spawner& BuildPlace(BuildContext& c, SceneObject& root, const MissionPlaceDef& place) {
     const LandDef& land = c.content.lands.at(place.land);
-    SceneObject& ground = *c.scene.FindByPath("World/Land" + std::to_string(land.id));
+    SceneObject& ground = *c.lands.at(land.id);
     SceneObject& area = c.scene.Create("MissionPlace" + std::to_string(place.mission), "", &ground);
     area.SetActive(false);
     auto& spawner = area.Add<NPC_spawner>();
@@ -137,7 +138,7 @@ void BuildProgressView(BuildContext& c, SceneObject& view) {
 void BuildDailyNotice(BuildContext& c) {
     SceneObject& notice = c.PopUp("DailyDone", {60, 460, 600, 320});
     c.Caption(&notice, "Text", {30, 30, 540, 150}, "daily_done", 30, TextLabel::Align::Center);
-    c.CaptionButton(&notice, "Ok", {190, 196, 220, 104}, "ok")
+    c.CaptionButton(&notice, scenepaths::kOk, {190, 196, 220, 104}, "ok")
         .onClick.Bind(*notice.Get<PanelSwitch>(), &PanelSwitch::Hide);
     notice.Add<ActiveFalse_timer>();
     c.missions->DmissionDone = &notice;
@@ -151,8 +152,7 @@ void BuildMissionWorld(BuildContext& c) {
     world.marks.assign(kPersons, nullptr);
     for (const LandDef& land : c.content.lands) {
         for (const PersonDef& person : land.persons) {
-            SceneObject& standing = *c.scene.FindByPath("World/Land" + std::to_string(land.id) +
-                                                        "/Person" + std::to_string(person.person));
+            SceneObject& standing = *c.persons.at(person.person);
             SceneObject& mark = c.scene.Create("Mark", "", &standing);
             mark.position = {standing.position.x, standing.position.y + kMarkRise, 0};
             mark.Add<SpriteRenderer>().sprite = "mark_offer";
@@ -172,7 +172,7 @@ void BuildMissionStrip(BuildContext& c) {
     // the HUD, where a strip would hide the player.
     Image& back =
         c.ui.Fill(c.canvas, "MissionStrip", {0, playfield::Bottom, 544, 96}, palette::Panel);
-    back.object().Add<Button>();
+    c.missionStrip = &back.object().Add<Button>();
     auto& strip = back.object().Add<MissionStrip>();
     strip.label = &c.ui.Label(&back.object(), "Text", {12, 4, 520, 88}, "", 24);
     auto wording = [&c](const char* key) {
@@ -196,7 +196,7 @@ void BuildMissionPanels(BuildContext& c) {
 
     SceneObject& view = c.PopUp("MissionProgress", kPanel);
     BuildProgressView(c, view);
-    Button& strip = *c.scene.FindByPath("Canvas/MissionStrip")->Get<Button>();
+    Button& strip = *c.missionStrip;
     strip.onClick.Bind(*view.Get<PanelSwitch>(), &PanelSwitch::Show);
     strip.onClick.Bind(missions, &MissionSystem::ShowMissionProgress);
     BuildDailyNotice(c);

@@ -5,6 +5,7 @@
 #include "platform/Button.h"
 #include "persistence/SettingsSystem.h"
 #include "platform/Scene.h"
+#include "scene/ScenePaths.h"
 #include "shell/GameIds.h"
 #include "shell/Lookups.h"
 #include "shell/PopUpOrder.h"
@@ -18,7 +19,7 @@ namespace {
 
 Button* OkOf(const SceneObject* popUp) {
     if (popUp == nullptr || !popUp->IsActive()) return nullptr;
-    const SceneObject* ok = popUp->FindChild("Ok");
+    const SceneObject* ok = popUp->FindChild(scenepaths::kOk);
     return ok != nullptr ? ok->Get<Button>() : nullptr;
 }
 
@@ -37,8 +38,9 @@ SceneObject* OpenWithOk(const Scene& scene) {
 // beside it is not a walk. One that offers a choice on the way (a journey's) lets the player walk.
 bool AnswerAwaited(const SceneObject* popUp) {
     if (popUp == nullptr || !popUp->IsActive()) return false;
-    return popUp->FindChild("Ok") != nullptr ||
-           (popUp->FindChild("Yes") != nullptr && popUp->FindChild("No") != nullptr);
+    return popUp->FindChild(scenepaths::kOk) != nullptr ||
+           (popUp->FindChild(scenepaths::kYes) != nullptr &&
+            popUp->FindChild(scenepaths::kNo) != nullptr);
 }
 
 bool ModalPopUpOpen(const Scene& scene) {

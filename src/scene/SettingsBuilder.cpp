@@ -6,6 +6,8 @@
 #include "persistence/SettingsSystem.h"
 #include "persistence/TranslationSystem.h"
 #include "platform/PanelSwitch.h"
+#include "scene/ScenePaths.h"
+#include "shell/GameIds.h"
 #include "shell/UiController.h"
 #include "shell/VersionController.h"
 #include "world/ActiveFalse_timer.h"
@@ -59,7 +61,7 @@ SceneObject& BuildGuide(BuildContext& c) {
     c.Caption(&guide, "Title", {30, 24, 480, 50}, "guide_title", 34);
     c.CloseButton(guide, {520, 16, 104, 96});
     c.Caption(&guide, "Text", {30, 130, 580, 600}, "guide_text", 26);
-    c.CaptionButton(&guide, "Ok", {210, 760, 220, 100}, "ok")
+    c.CaptionButton(&guide, scenepaths::kOk, {210, 760, 220, 100}, "ok")
         .onClick.Bind(*guide.Get<PanelSwitch>(), &PanelSwitch::Hide);
     return guide;
 }
@@ -87,9 +89,9 @@ SceneObject& BuildRemoveQuestion(BuildContext& c) {
     SceneObject& question = c.PopUp("RemoveSaveQuestion", {60, 440, 600, 400});
     c.Caption(&question, "Text", {30, 30, 540, 220}, "remove_question", 30,
               TextLabel::Align::Center);
-    c.CaptionButton(&question, "Yes", {30, 270, 260, 104}, "remove_yes")
+    c.CaptionButton(&question, scenepaths::kYes, {30, 270, 260, 104}, "remove_yes")
         .onClick.Bind(*c.settings, &SettingsSystem::RemoveSave);
-    c.CaptionButton(&question, "No", {310, 270, 260, 104}, "no")
+    c.CaptionButton(&question, scenepaths::kNo, {310, 270, 260, 104}, "no")
         .onClick.Bind(*question.Get<PanelSwitch>(), &PanelSwitch::Hide);
     return question;
 }
@@ -169,7 +171,7 @@ void BuildSaveIndicators(BuildContext& c) {
     SceneObject& unreadable = c.PopUp("SaveUnreadable", {60, 400, 600, 440});
     c.Caption(&unreadable, "Text", {30, 30, 540, 260}, "save_unreadable", 28,
               TextLabel::Align::Center);
-    c.CaptionButton(&unreadable, "Ok", {190, 316, 220, 104}, "ok")
+    c.CaptionButton(&unreadable, scenepaths::kOk, {190, 316, 220, 104}, "ok")
         .onClick.Bind(*unreadable.Get<PanelSwitch>(), &PanelSwitch::Hide);
     s.unreadableSaveNotice = &unreadable;
 }
@@ -199,7 +201,7 @@ void BuildSettings(BuildContext& c) {
     BuildSettingsPanel(c);
     BuildOnlinePanel(c);
     // The settings button of the panel bar carries the guide's mark too.
-    SceneObject& button = *c.canvas->FindChild("PanelButtons")->FindChild("panel_settings");
+    SceneObject& button = *c.panelButtons.at(panels::Settings);
     c.settings->guidesAttentions.push_back(&AttentionMark(c, button, 92));
     BuildSaveIndicators(c);
     BuildLanguagePicker(c);

@@ -1,6 +1,5 @@
 #include "scene/ShellBuilder.h"
 
-#include "combat/Fight.h"
 #include "items/EqSystem.h"
 #include "missions/MissionChains.h"
 #include "missions/MissionSystem.h"
@@ -9,6 +8,7 @@
 #include "platform/Animator.h"
 #include "platform/PanelSwitch.h"
 #include "player/PlayerStats.h"
+#include "scene/ScenePaths.h"
 #include "shell/GameIds.h"
 #include "shell/MapSizeSystem.h"
 #include "shell/UiController.h"
@@ -74,6 +74,7 @@ void BuildMainButtons(BuildContext& c) {
         Button& button =
             c.CaptionButton(&bar, keys[loc], {8 + loc * 142.0f, 12, 136, 100}, keys[loc]);
         button.onClick.Bind(*c.uiController, &UiController::OpenClose, loc);
+        c.panelButtons.push_back(&button.object());
     }
 }
 
@@ -81,7 +82,7 @@ void BuildNotices(BuildContext& c) {
     auto notice = [&c](const char* name, const char* key) {
         SceneObject& panel = c.PopUp(name, {60, 460, 600, 320});
         c.Caption(&panel, "Text", {30, 30, 540, 150}, key, 30, TextLabel::Align::Center);
-        c.CaptionButton(&panel, "Ok", {190, 196, 220, 104}, "ok")
+        c.CaptionButton(&panel, scenepaths::kOk, {190, 196, 220, 104}, "ok")
             .onClick.Bind(*panel.Get<PanelSwitch>(), &PanelSwitch::Hide);
         return &panel;
     };
@@ -95,9 +96,9 @@ void BuildNotices(BuildContext& c) {
     SceneObject& quit = c.PopUp("QuitQuestion", {60, 460, 600, 320});
     c.uiController->sureYouWannaQuit = &quit;
     c.Caption(&quit, "Text", {30, 30, 540, 150}, "quit_question", 32, TextLabel::Align::Center);
-    c.CaptionButton(&quit, "Yes", {30, 196, 260, 104}, "yes")
+    c.CaptionButton(&quit, scenepaths::kYes, {30, 196, 260, 104}, "yes")
         .onClick.Bind(*c.settings, &SettingsSystem::QuitGame);
-    c.CaptionButton(&quit, "No", {310, 196, 260, 104}, "no")
+    c.CaptionButton(&quit, scenepaths::kNo, {310, 196, 260, 104}, "no")
         .onClick.Bind(*quit.Get<PanelSwitch>(), &PanelSwitch::Hide);
 
     SceneObject& notifications =
@@ -106,7 +107,7 @@ void BuildNotices(BuildContext& c) {
     c.uiController->NotificationsPanel = &notifications;
     c.Caption(&notifications, "Text", {30, 30, 540, 260}, "notifications_notice", 28,
               TextLabel::Align::Center);
-    c.CaptionButton(&notifications, "Ok", {190, 316, 220, 104}, "ok")
+    c.CaptionButton(&notifications, scenepaths::kOk, {190, 316, 220, 104}, "ok")
         .onClick.Bind(*c.uiController, &UiController::NotificationsUnderstandable);
 }
 
@@ -138,7 +139,7 @@ void ApplyStoredLanguage(BuildContext& c) {
     c.translation->UpdateLanguage(language);
     // The teleport choice names the lands in the player's language.
     if (language == 1) {
-        Dropdown& lands = *c.fight->TeleportPanel->FindChild("Land")->Get<Dropdown>();
+        Dropdown& lands = *c.teleportLands;
         for (size_t i = 0; i < lands.options.size(); ++i)
             lands.options[i] = c.content.lands[i].name.en;
     }

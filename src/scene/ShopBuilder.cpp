@@ -91,7 +91,7 @@ SceneObject& BuildShopPanel(BuildContext& c, const ShopDef& def, const std::stri
 
 void BuildShops(BuildContext& c) {
     for (const LandDef& land : c.content.lands) {
-        SceneObject& ground = *c.scene.FindByPath("World/Land" + std::to_string(land.id));
+        SceneObject& ground = *c.lands.at(land.id);
         for (size_t i = 0; i < land.shops.size(); ++i) {
             const ShopDef& def = land.shops[i];
             const std::string name = "Shop" + std::to_string(land.id) + "_" + std::to_string(i);

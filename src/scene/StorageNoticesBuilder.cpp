@@ -1,6 +1,7 @@
 #include "scene/StorageNoticesBuilder.h"
 
 #include "platform/PanelSwitch.h"
+#include "scene/ScenePaths.h"
 #include "shell/StorageNotices.h"
 
 namespace brivell {
@@ -10,7 +11,7 @@ namespace {
 SceneObject& Notice(BuildContext& c, const char* name, const char* key) {
     SceneObject& panel = c.PopUp(name, {60, 400, 600, 440});
     c.Caption(&panel, "Text", {30, 30, 540, 260}, key, 28, TextLabel::Align::Center);
-    c.CaptionButton(&panel, "Ok", {190, 316, 220, 104}, "ok")
+    c.CaptionButton(&panel, scenepaths::kOk, {190, 316, 220, 104}, "ok")
         .onClick.Bind(*panel.Get<PanelSwitch>(), &PanelSwitch::Hide);
     return panel;
 }

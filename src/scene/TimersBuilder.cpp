@@ -43,6 +43,7 @@ void BuildJourneyPanel(BuildContext& c) {
 
 void BuildJourneyConfirmation(BuildContext& c) {
     SceneObject& panel = c.PopUp("JourneyConfirmation", {60, 420, 600, 380});
+    c.journeyConfirmation = &panel;
     auto& preparations = panel.Add<TravelPreparations>();
     c.Caption(&panel, "Question", {30, 20, 540, 70}, "journey_question", 32,
               TextLabel::Align::Center);

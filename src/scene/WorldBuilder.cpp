@@ -103,15 +103,17 @@ void BuildDeed(BuildContext& c, const DeedDef& deed, const LandDef& land, SceneO
 
 void BuildPerson(BuildContext& c, const PersonDef& person, const LandDef& land,
                  SceneObject& parent) {
-    ZoneAt(c, parent, "Person" + std::to_string(person.person), land.World(person.at),
-           person.sprite, OnTriggerAction::TalkZone)
-        .Person = person.person;
+    OnTriggerAction& zone = ZoneAt(c, parent, "Person" + std::to_string(person.person),
+                                   land.World(person.at), person.sprite, OnTriggerAction::TalkZone);
+    zone.Person = person.person;
+    c.persons.at(person.person) = &zone.object();
 }
 
 void BuildLand(BuildContext& c, const LandDef& land, SceneObject& world,
                const CreatureTemplates& templates) {
     SceneObject& ground = c.scene.Create("Land" + std::to_string(land.id), "", &world);
     ground.position = land.origin;
+    c.lands.push_back(&ground);
     auto& tiles = ground.Add<TileMap>();
     tiles.rows = land.rows;
     tiles.legend = land.legend;
@@ -140,6 +142,7 @@ void BuildWorld(BuildContext& c) {
     fightPos.position = c.fightPlayerPlaces.front()->position;
     const CreatureTemplates templates = BuildCreatureTemplates(c);
     c.creatureTemplates = templates;
+    c.persons.assign(kPersons, nullptr);
     for (const LandDef& land : c.content.lands)
         BuildLand(c, land, world, templates);
 }

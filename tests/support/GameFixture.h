@@ -18,6 +18,7 @@
 #include "scene/BuildContext.h"
 #include "scene/Content.h"
 #include "scene/MakeGame.h"
+#include "scene/ScenePaths.h"
 #include "shell/MapSizeSystem.h"
 #include "shell/UiController.h"
 #include "timers/TimeCountingSystem.h"
@@ -55,10 +56,10 @@ protected:
     MapSizeSystem& mapSize = *map.Get<MapSizeSystem>();
     SceneObject& panel = *build.inventory;  // the bag panel
     EqSystem& eq = *panel.Get<EqSystem>();
-    SceneObject& catalogue = *scene.FindByPath("ItemCatalogue");
+    SceneObject& catalogue = *scene.FindByPath(scenepaths::kItemCatalogue);
     SceneObject& fightObject = build.fight->object();
     Fight& fight = *build.fight;
-    SceneObject& fightPos = *scene.FindByPath("World/FightPos");
+    SceneObject& fightPos = *scene.FindByPath(scenepaths::kFightPosition);
 
     // Nothing pending, as in a game that has just been saved: no journey, boost, rest or
     // resurrection to settle, and today's daily mission already drawn, so that no frame draws
