@@ -45,7 +45,7 @@ protected:
     }
 
     // One victory over the kind whose kill counter this is, as a creature's reward counts it.
-    void Defeat(int counter, int times = 1) { missions.progress[counter] += times; }
+    void Defeat(int counter, int times = 1) { missions.CountDeed(counter, times); }
 
     // An item prototype that counts for the counter when gained or held.
     void FindableItem(int id, int counter) {
