@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Button.h"
 #include "persistence/SettingsSystem.h"
+#include "platform/Button.h"
 #include "platform/Scene.h"
 #include "scene/ScenePaths.h"
 #include "shell/GameIds.h"
