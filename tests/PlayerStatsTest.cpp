@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -169,7 +170,10 @@ TEST_F(PlayerStatsTest, WritesTheCoinsAndLevelCounters) {
         float coins;
         int counted;
     };
-    for (const Case& c : {Case{12.5f, 12}, Case{-2.5f, -2}, Case{0.99f, 0}, Case{250, 250}}) {
+    // Coins past the int range, which an edited record may hold, stand at its ends.
+    for (const Case& c :
+         {Case{12.5f, 12}, Case{-2.5f, -2}, Case{0.99f, 0}, Case{250, 250}, Case{3.4e38f, INT_MAX},
+          Case{-3.4e38f, INT_MIN}, Case{2147483648.0f, INT_MAX}, Case{-2147483648.0f, INT_MIN}}) {
         stats.coins = c.coins;
         Frame();
         EXPECT_EQ(missions.progress[counters::Coins], c.counted) << c.coins;

@@ -1,5 +1,8 @@
 #include "player/PlayerStats.h"
 
+#include <cmath>
+#include <limits>
+
 #include "missions/MissionSystem.h"
 #include "persistence/TranslationSystem.h"
 #include "platform/Button.h"
@@ -25,6 +28,16 @@ void Round(float& value) {
     value = RoundTwoDecimals(value);
 }
 
+// The coins counter holds the whole coins; coins past the int range, which only an edited record
+// holds, stand at its ends rather than wrap.
+int WholeCoins(float coins) {
+    constexpr float kIntEnd = 2147483648.0f;  // 2^31, exact in a float
+    if (std::isnan(coins)) return 0;
+    if (coins >= kIntEnd) return std::numeric_limits<int>::max();
+    if (coins < -kIntEnd) return std::numeric_limits<int>::min();
+    return static_cast<int>(coins);
+}
+
 }  // namespace
 
 void PlayerStats::OnStart() {
@@ -38,7 +51,7 @@ void PlayerStats::OnStart() {
 // are rounded.
 void PlayerStats::OnFrame() {
     if (FirstSkill != 0) upgradeProgress[FirstSkill - 1]->fillAmount = 1;
-    missions_->SetCounter(counters::Coins, static_cast<int>(coins));
+    missions_->SetCounter(counters::Coins, WholeCoins(coins));
     ShowStatistics();
     LevelUp();
     KeepEnergyFull(*timers_);
