@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 
 #include "scene/Content.h"
+#include "scene/ItemSources.h"
 #include "support/TempFolder.h"
 
 namespace brivell {
@@ -90,6 +92,10 @@ TEST_F(CheckedContent, ValuesOutOfTheirRangeAndBrokenRulesAreRefusedWhereTheySta
          "-1",
          {"lands.json", "entry 0 (id 0), spawner 0", "start is below 0"}},
         {"missions.json", "/places/0/max", "-3", {"missions.json", "place 0", "max is below 0"}},
+        {"missions.json",
+         "/persons/1/offers/0/items",
+         "[4, 78]",
+         {"missions.json", "person 1, offer 0", "items names 78, which items.json lacks"}},
         {"missions.json",
          "/places/0/every",
          "0",
@@ -194,6 +200,95 @@ TEST_F(CheckedContent, AFileWhereAFolderBelongsIsNamed) {
     fs::remove_all(dir / "sprites");
     std::ofstream(dir / "sprites") << "sprite tile_grass\n";
     EXPECT_THAT(LoadError(dir), HasSubstr((dir / "sprites").string() + ": cannot be read"));
+}
+
+// The item-source rule over the small test world, whose one item (id 1) nothing gives until a
+// case gives it a way into the bag; the wolf lives in land 1, the lord is made where a case needs
+// him.
+TEST(ItemSourcesTest, AnItemWithNoWayIntoTheBagOrNoneInTimeForItsMissionIsNamed) {
+    const Content world = LoadContent(kContent.parent_path() / "tests/content");
+    const auto keep = [](int land, const char* kind) {
+        return [=](Content& c) { c.lands[land].spawners.push_back({kind, 1, 1, 45, {}}); };
+    };
+    const auto wolfDrops = [](Content& c) { c.creatures[0].drops.push_back({1, 10}); };
+    const auto road = [](Content& c) { c.lands[0].roads.push_back({1, 60, {}, "sign"}); };
+    const auto sell = [](int counter) {
+        return [=](Content& c) {
+            c.lands[0].shops.push_back({{}, "stall", {}, {{1, 5, counter}}});
+        };
+    };
+    const auto lord = [](Content& c) {
+        CreatureDef boss = c.creatures[0];
+        boss.tag = "lord";
+        boss.land = 5;
+        boss.stats.enyId = kBossId;
+        boss.drops = {{1, 35}};
+        c.creatures.push_back(boss);
+        c.lands[5].spawners.push_back({"lord", 1, 0, 900, {}});
+    };
+    // Person 0 stands in land 0 and asks for the item in the words of missions 1 and 3.
+    const auto asked = [](Content& c) {
+        c.lands[0].persons.push_back({0, {}, "person"});
+        c.missionPersons[0].offers[0].items = {1};
+        c.missionPersons[0].offers[2].items = {1};
+    };
+    const auto placeOfMission3 = [](Content& c) {
+        MissionPlaceDef place;
+        place.mission = 3;
+        place.spawner = {"wolf", 1, 1, 45, {}};
+        c.missionPlaces.push_back(place);
+    };
+    // Mission 1 counts counter 0, which nothing but the item raises here.
+    const auto counted = [](Content& c) {
+        c.lands[0].persons.push_back({0, {}, "person"});
+        c.items[0].parameters.isGivingProgress = true;
+        c.items[0].parameters.ProgressId = 0;
+    };
+    const std::string none = "items.json: entry 0, item 1 (en1): nothing in play gives it";
+    const auto late = [](int mission) {
+        return "missions.json: mission " + std::to_string(mission) +
+               " of person 0, in land 0, needs item 1 (en1)";
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::function<void(Content&)>> changes;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"the test world as it is", {}, {none}},
+        {"a drop of a kind that nothing keeps about", {wolfDrops}, {none}},
+        {"a drop of a kind kept about in the first land", {wolfDrops, keep(0, "wolf")}, {}},
+        {"a drop in a land no road leads to", {wolfDrops, keep(1, "wolf")}, {none}},
+        {"a drop in a land a road leads to", {wolfDrops, keep(1, "wolf"), road}, {}},
+        {"an ordinary ware", {sell(-1)}, {}},
+        {"a mission ware, which adds no item", {sell(3)}, {none}},
+        {"the lord's drop", {lord}, {}},
+        {"asked for, and only the lord drops it", {lord, asked}, {late(1), late(3)}},
+        {"asked for, and it comes from a later land",
+         {wolfDrops, keep(1, "wolf"), road, asked},
+         {late(1), late(3)}},
+        {"asked for, and it comes from the person's land", {wolfDrops, keep(0, "wolf"), asked}, {}},
+        {"asked for, and the place of mission 3 brings it",
+         {wolfDrops, placeOfMission3, asked},
+         {late(1)}},
+        {"counted by the goal, and nothing gives it",
+         {counted},
+         {none, late(1) + " for counter 0", late(3) + " for counter 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Content content = world;
+        for (const auto& change : c.changes)
+            change(content);
+        const std::vector<std::string> faults = ItemSourceFaults(content);
+        ASSERT_EQ(faults.size(), c.faults.size()) << testing::PrintToString(faults);
+        for (size_t i = 0; i < faults.size(); ++i)
+            EXPECT_THAT(faults[i], testing::StartsWith(c.faults[i]));
+    }
+}
+
+TEST(ItemSourcesTest, EveryItemOfTheDefaultWorldComesInTime) {
+    EXPECT_THAT(ItemSourceFaults(LoadContent(kContent)), testing::IsEmpty());
 }
 
 }  // namespace

@@ -139,6 +139,7 @@ struct NewPlayerDef {
 struct MissionOfferDef {
     int mission = 0;
     LocalText words;
+    std::vector<int> items;  // the items the words ask for, which must come by then
 };
 
 // Who gives a chain: the name, the words for each of its missions, the thanks once it is claimed.

@@ -14,9 +14,23 @@ bool IsFixedCounter(int counter) {
            counter == counters::Coins || counter == counters::KindsDone;
 }
 
-// {"person", "name", "thanks", "offers": [{"mission", "words"}]}: the offers are the person's
-// whole chain, in order.
-MissionPersonDef ReadPerson(const JsonEntry& e, int expected) {
+// The items an offer's words ask for: ids of items.json.
+std::vector<int> ReadOfferItems(const JsonEntry& o, const Content& content) {
+    std::vector<int> items;
+    if (!o.Has("items")) return items;
+    for (const json& id : o.Array("items")) {
+        if (!id.is_number_integer() || id < 0 || id >= kKnownItemsLength ||
+            content.FindItem(id.get<int>()) == nullptr) {
+            o.Fail("items names " + id.dump() + ", which items.json lacks");
+        }
+        items.push_back(id.get<int>());
+    }
+    return items;
+}
+
+// {"person", "name", "thanks", "offers": [{"mission", "words", "items"}]}: the offers are the
+// person's whole chain, in order.
+MissionPersonDef ReadPerson(const JsonEntry& e, int expected, const Content& content) {
     MissionPersonDef person;
     person.person = e.Int("person");
     if (person.person != expected) e.Fail("persons must be listed by number 0, 1, 2...");
@@ -34,7 +48,8 @@ MissionPersonDef ReadPerson(const JsonEntry& e, int expected) {
         if (mission != first + static_cast<int>(i)) {
             o.Fail("mission is not " + std::to_string(first + static_cast<int>(i)));
         }
-        person.offers.push_back({mission, o.Text("words")});  // the person's words for it
+        // The person's words for it, and what they ask to be brought.
+        person.offers.push_back({mission, o.Text("words"), ReadOfferItems(o, content)});
         o.Finish();
     }
     return person;
@@ -101,7 +116,7 @@ void ReadMissions(const std::filesystem::path& dir, Content& content) {
     }
     for (size_t i = 0; i < persons.size(); ++i) {
         const JsonEntry p = top.Child(persons[i], "person " + std::to_string(i));
-        content.missionPersons.push_back(ReadPerson(p, static_cast<int>(i)));
+        content.missionPersons.push_back(ReadPerson(p, static_cast<int>(i), content));
         p.Finish();
     }
     const json& places = top.Array("places");

@@ -9,8 +9,8 @@
 
 namespace brivell {
 
-// Reads dir/missions.json into `content`; the lands and creatures are read already, as the
-// places name them.
+// Reads dir/missions.json into `content`; the items, lands and creatures are read already, as
+// the offers and places name them.
 void ReadMissions(const std::filesystem::path& dir, Content& content);
 
 }  // namespace brivell
