@@ -32,6 +32,8 @@ constexpr float kInZone = 0.8f;
 constexpr double kSettle = 0.2;
 constexpr double kLongestFight = 900;
 constexpr size_t kLogLinesKept = 1000;
+// Rune 1 carries the player away after a victory; the runes from 2 act in a fight.
+constexpr int kFirstFightRune = 2;
 
 const char* const kNotices[] = {
     "Canvas/NotificationsNotice/Ok",
@@ -117,8 +119,10 @@ void Playthrough::WaitUntil(DateTime moment) {
 }
 
 // A tap on the ground: the walker finds the way around the solid tiles. Tapped again from where
-// the walk ended, should it end short of the spot.
+// the walk ended, should it end short of the spot. A notice waiting for its OK (a level gained
+// at a claim) is answered first, since a tap beside it does not walk the player.
 bool Playthrough::WalkTo(Vec3 spot, float reach) {
+    CloseNotices();
     const PlayerWalker& walker = *playerObject_->Get<PlayerWalker>();
     for (int attempt = 0; attempt < 3; ++attempt) {
         WalkPlayerTo(*game_, spot);
@@ -330,6 +334,7 @@ bool Playthrough::FightHere(const CreatureDef& kind) {
     }
     ++figures_.victories;
     if (counted >= 0) ExpectRaised(counted, before, "a victory over " + kind.tag);
+    NoteFirstRune();
     CloseNotices();
     SpendPoints();
     WearBest();
@@ -344,6 +349,17 @@ void Playthrough::ExpectRaised(int counter, int before, const std::string& deed)
     Fail(CurrentMission(), counter,
          deed + " took counter " + std::to_string(counter) + " from " + std::to_string(before) +
              " to " + std::to_string(after));
+}
+
+void Playthrough::NoteFirstRune() {
+    if (figures_.firstRuneLand >= 0) return;
+    for (const Held& h : Bag()) {
+        if (h.item->runeId >= kFirstFightRune) {
+            figures_.firstRuneLand = CurrentLand();
+            figures_.firstRuneFight = figures_.fights;
+            return;
+        }
+    }
 }
 
 void Playthrough::WaitForResurrection() {

@@ -25,7 +25,7 @@
 // The balance check: a chain step (one mission from its acceptance to its claim, played at the
 // level that the chains before it brought the bot to) may take at most kSpareFights fights more
 // than the victories its goal asks for. The spare fights are those for drops, levels and coins,
-// for growing strong enough, and the fights lost.
+// for growing strong enough, and the fights lost. The whole play may die kMostDeaths times.
 
 #include <filesystem>
 #include <iosfwd>
@@ -55,6 +55,9 @@ namespace brivell::bot {
 // sends the player grinding or losing for longer than the step's own work takes in the early
 // lands.
 inline constexpr int kSpareFights = 20;
+// Deaths a whole play may take: each is a three-hour wait, and a draw that needs more of them is
+// one that the content leaves a player without a way forward.
+inline constexpr int kMostDeaths = 2;
 // The draws of the play that the README's figures come from.
 inline constexpr unsigned kSeed = 20240101;
 // A step that took this many fights is going nowhere: the bot gives up on it.
@@ -83,6 +86,9 @@ struct Figures {
     int missionsDone = 0;
     int restarts = 0;
     bool bossDefeated = false;
+    // Where a fight rune first came into the bag, and after how many fights; -1 for never.
+    int firstRuneLand = -1;
+    int firstRuneFight = -1;
     std::vector<StepFigures> steps;
 
     // The step with the most spare fights (the most fights among equals), or null.
@@ -149,6 +155,7 @@ private:
     bool FightHere(const CreatureDef& kind);
     void WaitForResurrection();
     void ExpectRaised(int counter, int before, const std::string& deed);
+    void NoteFirstRune();
     bool CanBeat(const CreatureDef& kind) const;
     float ExpectedLoss(const CreatureDef& kind) const;
     float WorstBlow(const CreatureDef& kind) const;
