@@ -69,13 +69,6 @@ BALANCE_SEEDS ?= 30
 balance: build
 	@scripts/balance.sh $(BUILD)/brivell_playthrough $(BALANCE_SEEDS) $(JOBS)
 
-# The balance table: the playthrough bot over seeds 1 to BALANCE_SEEDS, a row each; fails unless
-# every seed beats the lord within the balance rule.
-BALANCE_SEEDS ?= 30
-.PHONY: balance
-balance: build
-	@scripts/balance.sh $(BUILD)/brivell_playthrough $(BALANCE_SEEDS) $(JOBS)
-
 # ---- The browser build (web/) ---------------------------------------------------------------
 # Emscripten, with SDL2, freetype and SDL2_ttf that scripts/install-web-deps.sh builds once into
 # a cache outside the clone. The generated loader needs node's acorn from Debian's packages.
