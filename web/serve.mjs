@@ -146,7 +146,9 @@ function addresses(host, port) {
   const found = [`http://127.0.0.1:${port}/`];
   for (const entries of Object.values(networkInterfaces())) {
     for (const entry of entries) {
-      if (entry.family === "IPv4" && !entry.internal) found.push(`http://${entry.address}:${port}/`);
+      if (entry.family === "IPv4" && !entry.internal) {
+        found.push(`http://${entry.address}:${port}/`);
+      }
     }
   }
   return found;

@@ -37,8 +37,9 @@ function png(svg, size) {
 // A maskable icon is cut to a circle or a rounded square by the phone: the picture sits in the
 // middle 62 % on the icon's own green, which may be cut anywhere.
 function maskable(svg) {
-  const inner = svg.replace(/<\?xml[^>]*>/, "").replace(/<svg\b[^>]*>/, (tag) =>
-    tag.replace(/\s(width|height)="[^"]*"/g, "").replace("<svg", '<svg x="3" y="3" width="10" height="10"'));
+  const inner = svg.replace(/<\?xml[^>]*>/, "").replace(/<svg\b[^>]*>/, (tag) => tag
+    .replace(/\s(width|height)="[^"]*"/g, "")
+    .replace("<svg", '<svg x="3" y="3" width="10" height="10"'));
   return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16">` +
     `<rect width="16" height="16" fill="${colours.icon}"/>${inner}</svg>`;
 }

@@ -218,6 +218,7 @@
       loading.hidden = true;
       onAbort(what);
     };
-    fetchProgram().then((program) => run(module, program, failed), (error) => failed(error.message));
+    fetchProgram().then((program) => run(module, program, failed),
+      (error) => failed(error.message));
   }
 })();

@@ -1,8 +1,12 @@
 // The browser test: plays the built site in Chromium in a 390 x 844 phone view with touch, as a
 // player would: the language, the notifications notice, a walk, a fight to victory, a bag action,
-// the back keys, a save, then a reload that must show the same game. Screenshots go to docs/.
+// the back keys, a save, then a reload that must show the same game; then the installed game:
+// the loading bar on a slow line, the manifest, the service worker, offline play and an update.
+// Screenshots go to docs/.
 //
 //   node web/test/play.mjs build-web/site [docs]
+//
+// The update is the site assembled again from the program beside it (build-web/program).
 //
 // Chromium is the one on PATH (chromium or chromium-browser), or $BRIVELL_CHROMIUM; playwright-core
 // drives it and downloads no browser. The last line printed holds the figures, in JSON.
@@ -323,6 +327,41 @@ async function slowLine(browser, url) {
   }
 }
 
+// The loading screen speaks the game's language: the address's, else the one the player chose,
+// else the browser's.
+async function loadingLanguage(browser, url) {
+  const chosen = (language) =>
+    JSON.stringify({ version: 1, values: { language, languageChoosen: 1 } });
+  const cases = [
+    { locale: "pl-PL", query: "", stored: null, polish: true },
+    { locale: "pl-PL", query: "?lang=en", stored: null, polish: false },
+    { locale: "en-US", query: "?lang=pl", stored: chosen(1), polish: true },
+    { locale: "en-US", query: "", stored: chosen(0), polish: true },
+    { locale: "pl-PL", query: "", stored: chosen(1), polish: false },
+    { locale: "en-US", query: "", stored: JSON.stringify({ version: 1, values: { language: 0 } }),
+      polish: false },
+  ];
+  for (const { locale, query, stored, polish } of cases) {
+    const context = await browser.newContext({ ...phoneContext, locale });
+    try {
+      const page = await context.newPage();
+      if (stored) {
+        await page.addInitScript((entry) => localStorage.setItem("brivell.prefs", entry), stored);
+      }
+      await page.goto(url + query, { waitUntil: "domcontentloaded" });
+      const [isPolish, step] = await page.evaluate(() =>
+        [brivellLoader.polish, document.getElementById("loading-step").textContent]);
+      const words = polish ? /^(Pobieranie|Uruchamianie) gry…$/
+        : /^(Downloading|Starting) the game…$/;
+      check(isPolish === polish && words.test(step),
+        `a ${locale} browser at "${query}" with ${stored || "nothing"} stored loads in ` +
+        `${polish ? "Polish" : "English"}: "${step}"`);
+    } finally {
+      await context.close();
+    }
+  }
+}
+
 // Installing needs a profile of its own: Chromium installs nothing from an incognito one. The
 // first screen is shot as the installed game shows it.
 async function installable(url) {
@@ -427,7 +466,9 @@ async function takeUpdate(context, live, page, next) {
     const registration = await navigator.serviceWorker.getRegistration();
     return !!(registration && registration.waiting);
   }), 60000);
-  const told = await waitUntil("the note that a new version waits", () => versionNote(other));
+  // Told once, in whichever tab heard of it first.
+  const told = await waitUntil("the note that a new version waits",
+    async () => (await versionNote(other)) || versionNote(page));
   check(await buildOf(other) === old && await buildOf(page) === old,
     `a new build installed in the background; the open tabs run on (${told})`);
   await other.close();
@@ -475,6 +516,7 @@ async function installedGame(browser) {
     const figures = await slowLine(browser, live.url);
     next = nextBuild(nextFolder);
     next.catch(() => {});
+    await loadingLanguage(browser, live.url);
     Object.assign(figures, await installable(live.url));
     const context = await browser.newContext(phoneContext);
     try {
