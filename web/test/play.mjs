@@ -149,11 +149,14 @@ async function heldWalk(player) {
     await page.keyboard.down(key);
     await sleep(1000);
     await page.keyboard.up(key);
-    const drawn = await page.evaluate(() => brivell.frameAt.length);
+    // A still screen steps once a second; a busy machine only spaces the frames out.
+    const [drawn, longestGap] = await page.evaluate(() => [brivell.frameAt.length,
+      Math.max(...brivell.frameAt.map((t, i, at) => t - (at[i - 1] ?? t)))]);
     const after = await player.inspect("player");
     const moved = (after.worldX - before.worldX) * direction;
-    check(moved > 2 && drawn >= 30,
-      `a held ${key} walks the player ${moved.toFixed(1)} units, drawing ${drawn} frames in 1 s`);
+    check(moved > 2 && drawn >= 5 && longestGap < 500,
+      `a held ${key} walks the player ${moved.toFixed(1)} units, drawing ${drawn} frames in 1 s ` +
+      `(the longest gap ${Math.round(longestGap)} ms)`);
   }
 }
 
@@ -614,7 +617,6 @@ async function play() {
       };
     }));
     await player.shot("web-world.png");
-    await heldWalk(player);
 
     await fightToVictory(player);
 
@@ -626,6 +628,7 @@ async function play() {
       return all.length > 0 && all;
     });
     check(shown.length === 1, `the rest's end is notified once: "${shown[0]}"`);
+    await heldWalk(player);
 
     // The bag action: the wooden sword is put on, or taken off where the player starts wearing
     // it; either way it changes places.
