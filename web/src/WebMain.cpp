@@ -26,6 +26,7 @@
 #include "platform/Scene.h"
 #include "scene/MakeGame.h"
 #include "scene/PlayerControls.h"
+#include "shell/Lookups.h"
 
 namespace brivell {
 namespace {
@@ -90,7 +91,7 @@ private:
     DesktopGame game_;
     FrontEnd frontEnd_;
     FrameStep step_;
-    int frameRateLimit_ = std::numeric_limits<int>::min();  // the limit PaceFrames last saw
+    int frameRateLimit_ = std::numeric_limits<int>::min();  // the limit KeepLoopTiming last saw
     bool noticeShown_ = false;
 };
 
