@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/TextPieces.h"
+
 namespace brivell::fuzz {
 
 uint8_t FuzzInput::Byte() {
@@ -101,16 +103,10 @@ constexpr std::string_view kEdgeValues[] = {
     "|",
 };
 
+// Pieces of their own, which the mutations change in place.
 std::vector<std::string> SplitAt(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string_view::npos;
-         at = text.find(separator, start)) {
-        pieces.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    pieces.emplace_back(text.substr(start));
-    return pieces;
+    const std::vector<std::string_view> pieces = Split(text, separator);
+    return {pieces.begin(), pieces.end()};
 }
 
 std::string JoinWith(const std::vector<std::string>& pieces, char separator) {
