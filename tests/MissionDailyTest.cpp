@@ -117,6 +117,31 @@ TEST_F(MissionDailyTest, EachDrawPaysOnceAtTheStreakBeforeItIsRaised) {
     EXPECT_EQ(timers.lastMissionClimed, device.clock.Now().Date());
 }
 
+// A victory in the last moments of a day counts during input, before the first frame of the
+// next; that frame's draw comes before the missions' payout. The goal is paid all the same, for
+// the day it was met on, so the streak runs on.
+TEST_F(MissionDailyTest, AGoalMetJustBeforeMidnightIsPaidForItsOwnDay) {
+    const DateTime day = DateTime::FromParts(2024, 3, 1);
+    device.clock.now = DateTime::FromParts(2024, 3, 1, 23, 59, 59, device.clock.now.kind);
+    timers.lastMissionGenerated = day;
+    timers.lastMissionClimed = DateTime::FromParts(2024, 2, 29);
+    missions.isMissionClimed = false;
+    missions.Streak = 2;
+    player.currentXP = 0;
+    const float reward = missions.DailyReward();
+    Reach();
+    device.clock.Advance(2);
+    DrawGroups({0});
+    device.random.Push(DrawFor(0, 2));
+    Frame();
+    EXPECT_FLOAT_EQ(player.currentXP, reward);
+    EXPECT_EQ(missions.Streak, 3);
+    EXPECT_EQ(timers.lastMissionClimed, day);
+    EXPECT_EQ(timers.lastMissionGenerated, DateTime::FromParts(2024, 3, 2));
+    // The new day's mission is open.
+    EXPECT_FALSE(missions.isMissionClimed);
+}
+
 TEST_F(MissionDailyTest, AGoalMetWhenDrawnIsPaidOnTheNextFrame) {
     missions.missionGoal.assign(kDailyMissions, 0);
     player.currentXP = 0;

@@ -86,6 +86,9 @@ public:
 
     // The experience a daily payout at the current streak gives.
     float DailyReward();
+    // Pays today's mission once its goal is met; the frame check calls it, and the new day's
+    // draw first, so that a goal met before midnight is not cleared unpaid.
+    void PayDailyIfDone();
     // The accepted mission's line of the progress view: each goal term as "label: n/t".
     std::string PersonalLine() const;
 
@@ -95,7 +98,6 @@ private:
     void TestGoal();
     void FollowDoneState();
     void FollowGate();
-    void PayDailyIfDone();
     int DrawDailyGroup();
     int PaidStreak() const;
     PlayerStats& Player();

@@ -196,8 +196,15 @@ void TimeCountingSystem::ShowRainFilter() {
 void TimeCountingSystem::DrawDayMissionOnNewDay(DateTime now) {
     const auto hours = static_cast<int64_t>((now - lastMissionGenerated).TotalHours());
     if (hours < HoursPerDay) return;
+    // A victory in the last moments of a day is counted during input, before this frame, and
+    // the missions' payout comes after the timers in the frame: pay it here, before the draw
+    // clears it, and for the day it was met on, where the streak's lapse counts it.
+    MissionSystem& missions = Missions();
+    const bool paidBefore = missions.isMissionClimed;
+    missions.PayDailyIfDone();
+    if (!paidBefore && missions.isMissionClimed) lastMissionClimed = lastMissionGenerated;
     lastMissionGenerated = StartOfDay(now);
-    Missions().StartDayMission();
+    missions.StartDayMission();
 }
 
 void TimeCountingSystem::LapseStreak(DateTime now) {
