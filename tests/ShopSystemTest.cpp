@@ -94,8 +94,8 @@ protected:
     }
 };
 
-// The label shows the list price lowered by charisma percent, computed as the rule writes it
-// in single precision; a purchase needs and takes exactly that number.
+// The label shows the list price lowered by charisma percent, in whole hundredths; a purchase
+// needs and takes exactly the price the label shows.
 struct PriceCase {
     const char* name;
     float listPrice;
@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PriceCase{"OneCoinShort", 120, 0, 119, "120", false, 119},
                     // p - p * 0.01 in single precision is 6.93f; p * (1 - 0.01) is above it.
                     PriceCase{"RuleOrderOneUlpBelow", 7, 1, 6.93f, "6.93", true, 0},
-                    // The rule's single-precision result lies above 48.76f; double lies below.
-                    PriceCase{"SinglePrecisionOneUlpAbove", 53, 8, 48.76f, "48.76", false, 48.76f},
+                    // In single precision 53 - 53 * 0.08 is 48.760002, above a purse of 48.76.
+                    PriceCase{"ThePriceAsItsLabelShowsIt", 53, 8, 48.76f, "48.76", true, 0},
                     PriceCase{"FullDiscountGivesItAway", 100, 100, 0, "0", true, 0},
                     // A discount past 100 % would make the ware pay the player.
                     PriceCase{"NeverBelowZero", 100, 150, 3, "0", true, 3}),

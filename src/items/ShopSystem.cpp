@@ -8,6 +8,7 @@
 #include "missions/MissionSystem.h"
 #include "persistence/SettingsSystem.h"
 #include "platform/Button.h"
+#include "platform/NumberText.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/Widgets.h"
@@ -73,8 +74,10 @@ void ShopSystem::RefreshPrices() {
     const float charisma = static_cast<float>(Player().charyzma);
     for (size_t i = 0; i < priceToId.size(); ++i) {
         const float p = priceToId[i];
-        // A discount of 100 % or more gives the ware away; it never pays the player.
-        const float price = std::max(0.0f, p + p * (charisma / -100.0f));
+        // A discount of 100 % or more gives the ware away; it never pays the player. The price is
+        // compared and charged as its label shows it, in whole hundredths: 53 at charisma 8 is
+        // 48.76, not the 48.760002 of single precision that a purse of 48.76 falls short of.
+        const float price = RoundTwoDecimals(std::max(0.0f, p + p * (charisma / -100.0f)));
         if (pricesShown_ && price == priceAterSale[i]) continue;
         priceAterSale[i] = price;
         pricesText[i]->text = NumberText(price);
