@@ -83,6 +83,27 @@ TEST_F(MissionSceneTest, TalkingShowsTheNextOfferAndAClaimLeavesTheOneAfterItAlo
     EXPECT_TRUE(At("Canvas/Person0/Thanks").activeSelf());
 }
 
+// The hunter's wasps live in the valley; his eagle in his own forest.
+TEST_F(MissionSceneTest, AnOfferShowsTheRewardAsItWillBePaidAndTheLandOfItsGoal) {
+    constexpr int Wasps = 28, Eagle = 29;
+    Frame();
+    player.xpBoost = 50;
+    missions.missionsProgress[3] = Wasps;
+    missions.ShowMissionPanel(3);
+    const std::string offer = "Canvas/Person3/Offer" + std::to_string(Wasps);
+    EXPECT_EQ(At(offer + "/Reward").Get<TextLabel>()->text,
+              "Reward: 112.5 XP and 25 coins\nWhere: Green Valley");
+
+    missions.StartMIssion(Wasps);
+    missions.progress[4] = 20;
+    Frame();
+    const float before = player.currentXP;
+    ButtonAt(offer + "/Claim").Click();
+    EXPECT_FLOAT_EQ(player.currentXP - before, 112.5f);
+    EXPECT_EQ(At("Canvas/Person3/Offer" + std::to_string(Eagle) + "/Reward").Get<TextLabel>()->text,
+              "Reward: 112.5 XP and 25 coins");
+}
+
 TEST_F(MissionSceneTest, AMarkShowsOverEveryPersonWithAnOfferAndThenOnlyWhereARewardWaits) {
     Frame();
     for (int person = 0; person <= 2; ++person)

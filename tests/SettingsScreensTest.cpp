@@ -57,7 +57,7 @@ TEST_F(SettingsScreensTest, TheFirstStartAsksForTheLanguageOnceAndTheChoiceHolds
     EXPECT_EQ(Text("Canvas/PanelButtons/panel_settings/Caption"), "Options");
     Restart();
     EXPECT_FALSE(Shown("Canvas/LanguagePicker"));
-    EXPECT_EQ(Text("Canvas/Settings/Title"), "Settings");
+    EXPECT_EQ(Text("Canvas/Settings/Title"), "Options");
     EXPECT_EQ(Text("Canvas/Settings/Language/Caption"), "Language: Eng");
 }
 

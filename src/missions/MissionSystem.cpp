@@ -5,6 +5,8 @@
 #include "items/EqSystem.h"
 #include "missions/MissionChains.h"
 #include "missions/MissionGoals.h"
+#include "missions/OfferReward.h"
+#include "persistence/SettingsSystem.h"
 #include "persistence/TranslationSystem.h"
 #include "platform/Button.h"
 #include "platform/NumberText.h"
@@ -35,7 +37,12 @@ void MissionSystem::ShowMissionPanel(int person) {
     const int next = missionsProgress[person];
     PersonalMissions[person]->SetActive(true);
     if (next < kChainLimits[person]) {
-        MissionById[next - 1]->SetActive(true);
+        SceneObject& offer = *MissionById[next - 1];
+        offer.SetActive(true);
+        if (auto* reward = offer.Get<OfferReward>()) {
+            reward->Show(FindSettings(scene()).languageId,
+                         Player().BoostedExperience(MissionExperience), MissionCoins);
+        }
     } else {
         thanking[person]->SetActive(true);
     }

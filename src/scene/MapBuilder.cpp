@@ -1,6 +1,8 @@
 #include "scene/MapBuilder.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "combat/enymieStats.h"
 #include "platform/PanelSwitch.h"
@@ -25,10 +27,13 @@ constexpr std::array<Color, kLandCount> kLandColors = {{{0.42f, 0.62f, 0.30f, 1}
                                                         {0.40f, 0.26f, 0.34f, 1}}};
 // The three sizes: one land's box in canvas pixels.
 constexpr std::array<Box, 3> kLandBoxes = {{{0, 0, 150, 120}, {0, 0, 200, 200}, {0, 0, 224, 300}}};
+// The size of a land's name in each: the small map's box takes "Skorpionów" only smaller.
+constexpr std::array<int, 3> kLandNameSizes = {20, 24, 24};
 constexpr Box kMapArea{24, 180, 672, 600};
 constexpr Color kPageColor{0.60f, 0.52f, 0.40f, 1};  // white and black both read on it
 constexpr Color kInk{0, 0, 0, 1};
 constexpr int kPageFont = 24;
+constexpr int kSmallestColumnFont = 16;
 
 const char* const kSizeNames[3] = {"SmallMap", "NormalMap", "BigMap"};
 
@@ -69,15 +74,32 @@ std::string NameColumn(const std::vector<const CreatureDef*>& kinds, bool englis
     return text;
 }
 
-TextLabel& Column(BuildContext& c, SceneObject& page, std::string name, Box box, std::string text) {
-    TextLabel& label = c.ui.Label(&page, std::move(name), box, std::move(text), kPageFont);
+// The columns' type: the page's size, or smaller where a land's kinds have more drops than its
+// lines hold. A kind takes a line for each drop, and the list ends with a line break; DejaVu
+// Sans steps at most 1.17 times its size from one line to the next.
+int ColumnFont(const std::vector<const CreatureDef*>& kinds, float height) {
+    size_t lines = 1;
+    for (const CreatureDef* kind : kinds)
+        lines += std::max<size_t>(1, kind->drops.size());
+    const auto tall = [&](int size) {
+        return static_cast<float>(lines) * std::ceil(static_cast<float>(size) * 1.17f) > height;
+    };
+    int size = kPageFont;
+    while (size > kSmallestColumnFont && tall(size))
+        --size;
+    return size;
+}
+
+TextLabel& Column(BuildContext& c, SceneObject& page, std::string name, Box box, std::string text,
+                  int size = kPageFont) {
+    TextLabel& label = c.ui.Label(&page, std::move(name), box, std::move(text), size);
     label.color = kInk;
     return label;
 }
 
 void BuildPage(BuildContext& c, SceneObject& page, int land, MapSizeSystem& map) {
     c.Wording(&page, "Title", {24, 12, 560, 50}, LandName(c.content, land), 32).color = kInk;
-    c.Caption(&page, "PeopleCaption", {24, 76, 300, 40}, "map_people", 26).color = kInk;
+    c.Caption(&page, "PeopleCaption", {24, 76, 672, 40}, "map_people", 26).color = kInk;
     SceneObject& people = c.ui.Rect(&page, "People", {24, 120, 672, 64});
     if (const LandDef* def = FindLand(c.content, land)) {
         for (size_t p = 0; p < def->persons.size(); ++p)
@@ -88,16 +110,17 @@ void BuildPage(BuildContext& c, SceneObject& page, int land, MapSizeSystem& map)
     map.NPCsUnknown.push_back(
         &Column(c, page, "PeopleUnknown", {24, 120, 672, 64}, "???").object());
 
-    c.Caption(&page, "CreaturesCaption", {24, 196, 300, 40}, "map_creatures", 26).color = kInk;
+    c.Caption(&page, "CreaturesCaption", {24, 196, 672, 40}, "map_creatures", 26).color = kInk;
     const std::vector<const CreatureDef*> kinds = KindsOf(c.content, land);
-    const Box names{24, 240, 300, 700};
+    const Box names{24, 240, 300, 730};
+    const int font = ColumnFont(kinds, names.h);
     map.EnymiesPl.push_back(
-        &Column(c, page, "CreaturesPl", names, NameColumn(kinds, false, false)).object());
+        &Column(c, page, "CreaturesPl", names, NameColumn(kinds, false, false), font).object());
     map.EnymiesEng.push_back(
-        &Column(c, page, "CreaturesEn", names, NameColumn(kinds, true, false)).object());
+        &Column(c, page, "CreaturesEn", names, NameColumn(kinds, true, false), font).object());
     map.EnymiesUnknown.push_back(
-        &Column(c, page, "CreaturesUnknown", names, NameColumn(kinds, false, true)).object());
-    map.ItemsFromEny.push_back(&Column(c, page, "Drops", {336, 240, 360, 700}, ""));
+        &Column(c, page, "CreaturesUnknown", names, NameColumn(kinds, false, true), font).object());
+    map.ItemsFromEny.push_back(&Column(c, page, "Drops", {336, 240, 360, names.h}, "", font));
     std::vector<SceneObject*> templates;
     for (const CreatureDef* kind : kinds)
         templates.push_back(c.creatureTemplates.at(kind->tag));
@@ -146,7 +169,7 @@ void BuildSizes(BuildContext& c, SceneObject& panel, MapSizeSystem& map, SceneOb
                 c.ui.Fill(&picture, "Land" + std::to_string(land), box, kLandColors[land]);
             OpenPageOnTap(ground.object().Add<Button>(), bestiary, pages, land);
             c.Wording(&ground.object(), "Name", {8, 6, box.w - 16, box.h - 60},
-                      LandName(c.content, land), 24);
+                      LandName(c.content, land), kLandNameSizes[size]);
             Image& marker = c.ui.Fill(&ground.object(), "Marker", {box.w - 56, box.h - 56, 48, 48},
                                       {1, 1, 1, 1}, "player");
             marker.object().SetActive(false);

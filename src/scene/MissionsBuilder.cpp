@@ -5,8 +5,10 @@
 #include "missions/MissionStrip.h"
 #include "missions/MissionSystem.h"
 #include "missions/MissionWorld.h"
+#include "missions/OfferReward.h"
 #include "persistence/TranslationSystem.h"
 #include "platform/PanelSwitch.h"
+#include "scene/GoalLands.h"
 #include "scene/ScenePaths.h"
 #include "scene/WorldBuilder.h"
 #include "shell/GameIds.h"
@@ -42,6 +44,33 @@ LocalText GoalText(BuildContext& c, int mission) {
         text.en += "\n" + counter.en + ": " + threshold;
     }
     return text;
+}
+
+// The line naming the lands where the goal lies, when they are not the person's own.
+OfferReward::Wording WhereText(BuildContext& c, int mission) {
+    const std::vector<int> lands = GoalLands(c.content, mission);
+    if (lands.empty()) return {};
+    const LocalText& wording = c.UiText("offer_where");
+    OfferReward::Wording where{wording.pl, wording.en};
+    for (int language = 0; language < 2; ++language) {
+        std::string names;
+        for (int land : lands) {
+            if (!names.empty()) names += ", ";
+            names += c.content.lands[land].name.At(language);
+        }
+        std::string& text = where[language];
+        if (const size_t at = text.find("{land}"); at != std::string::npos)
+            text.replace(at, 6, names);
+    }
+    return where;
+}
+
+void BuildOfferReward(BuildContext& c, SceneObject& offer, int mission) {
+    auto& reward = offer.Add<OfferReward>();
+    reward.label = &c.ui.Label(&offer, "Reward", {24, 344, 632, 70}, "", 24);
+    const LocalText& wording = c.UiText("offer_reward");
+    reward.reward = {wording.pl, wording.en};
+    reward.where = WhereText(c, mission);
 }
 
 SceneObject& PlaceTemplate(BuildContext& c, SceneObject& root, const MissionPlaceDef& place) {
@@ -85,9 +114,10 @@ void BuildOffer(BuildContext& c, SceneObject& panel, int person, const MissionOf
     SceneObject& offer = c.ui.Rect(&panel, "Offer" + std::to_string(n), {0, 110, 680, 550});
     offer.SetActive(false);
     PanelSwitch& close = offer.Add<PanelSwitch>();
-    LocalLabel(c, &offer, "Words", {24, 0, 632, 230}, def.words);
+    LocalLabel(c, &offer, "Words", {24, 0, 632, 196}, def.words);
     if (!GoalOf(n).IsDoneAtOnce())
-        LocalLabel(c, &offer, "Goal", {24, 236, 632, 170}, GoalText(c, n), 24);
+        LocalLabel(c, &offer, "Goal", {24, 200, 632, 144}, GoalText(c, n), 24);
+    BuildOfferReward(c, offer, n);
     Button& accept = c.CaptionButton(&offer, "Accept", {24, 420, 300, 110}, "mission_accept");
     accept.onClick.Bind(missions, &MissionSystem::StartMIssion, n);
     Button& claim = c.CaptionButton(&offer, "Claim", {356, 420, 300, 110}, "mission_claim");

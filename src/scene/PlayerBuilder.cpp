@@ -89,14 +89,14 @@ void BuildHud(BuildContext& c) {
     c.Caption(&hud, "LevelCaption", {500, 66, 100, 40}, "level_short", 28, TextLabel::Align::Right);
     s.playerLevelMini = &ui.Label(&hud, "Level", {606, 66, 100, 40}, "", 28);
     ui.Fill(&hud, "CoinIcon", {16, 112, 44, 44}, {1, 1, 1, 1}, "icon_coin");
-    s.coins_text = &ui.Label(&hud, "Coins", {68, 116, 200, 44}, "", 28);
+    s.coins_text = &ui.Label(&hud, "Coins", {68, 116, 156, 44}, "", 28);
 
     TimeCountingSystem& timers = *c.timers;
     SceneObject& boost =
-        ui.Fill(&hud, "XpBoostInfo", {280, 110, 210, 50}, palette::PanelLight).object();
+        ui.Fill(&hud, "XpBoostInfo", {230, 110, 260, 50}, palette::PanelLight).object();
     boost.SetActive(false);
     timers.Xp_boost_info_obj = &boost;
-    timers.XP_boost_Text = &ui.Label(&boost, "Text", {8, 10, 194, 40}, "", 24);
+    timers.XP_boost_Text = &ui.Label(&boost, "Text", {8, 10, 244, 40}, "", 24);
     SceneObject& rest =
         ui.Fill(&hud, "EnergyRestInfo", {500, 110, 204, 50}, palette::PanelLight).object();
     rest.SetActive(false);

@@ -13,6 +13,7 @@
 #include "app/render/PngWriter.h"
 #include "app/render/Sprites.h"
 #include "app/render/StartupTimeline.h"
+#include "app/render/TextLayout.h"
 #include "platform/Animator.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
@@ -21,11 +22,6 @@
 namespace brivell {
 namespace {
 
-constexpr const char* kSystemFonts[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/local/share/fonts/DejaVuSans.ttf",
-};
-
 // Where no land is drawn: the dusk green of the valley's edge.
 constexpr SDL_Color kBackdrop{0x2b, 0x3a, 0x2a, 0xff};
 // A world object whose sprite is missing shows as this box, so the gap is seen and mended.
@@ -33,17 +29,6 @@ constexpr Color kMissingSprite{1, 0, 1, 1};
 // The longest frame an animation steps through at once, so a stall does not skip it.
 constexpr double kLongestFrame = 0.25;
 constexpr double kRedrawFrame = 1.0 / 60;
-
-std::filesystem::path FindFont(const std::filesystem::path& contentDir) {
-    if (!contentDir.empty()) {
-        const auto bundled = contentDir / "fonts" / "DejaVuSans.ttf";
-        if (std::filesystem::exists(bundled)) return bundled;
-    }
-    for (const char* candidate : kSystemFonts) {
-        if (std::filesystem::exists(candidate)) return candidate;
-    }
-    throw std::runtime_error("no DejaVu Sans font found; install the package fonts-dejavu-core");
-}
 
 bool DrawsNowhere(const char* videoDriver) {
     return videoDriver == nullptr || std::strcmp(videoDriver, "offscreen") == 0 ||
@@ -115,7 +100,7 @@ FrontEnd::FrontEnd(bool headless, const std::filesystem::path& contentDir, bool 
     if (timeline != nullptr) timeline->Mark("renderer");
     SDL_RenderSetLogicalSize(renderer_, CanvasWidth, CanvasHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    labels_ = std::make_unique<LabelCache>(renderer_, FindFont(contentDir));
+    labels_ = std::make_unique<LabelCache>(renderer_, FindLabelFont(contentDir));
     sprites_ = std::make_unique<SpriteAtlas>(renderer_, ReadSprites(contentDir));
     groundTexture_ =
         std::make_unique<GroundTexture>(renderer_, OpaqueFormat(window_), *sprites_, kBackdrop);

@@ -1,7 +1,6 @@
 #include "app/render/LabelCache.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "app/render/DrawValues.h"
 #include "app/render/RichText.h"
@@ -40,25 +39,12 @@ int AlignedOffset(TextLabel::Align align, int room, int width) {
 }  // namespace
 
 LabelCache::LabelCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
-    : renderer_(renderer), fontFile_(std::move(fontFile)) {}
+    : renderer_(renderer), fonts_(std::move(fontFile)) {}
 
 LabelCache::~LabelCache() {
     for (auto& [label, entry] : entries_) {
         if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     }
-    for (auto& [key, font] : fonts_)
-        TTF_CloseFont(font);
-}
-
-TTF_Font* LabelCache::Font(int size, bool italic) {
-    const auto key = std::make_pair(size, italic);
-    const auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), size);
-    if (font == nullptr) throw std::runtime_error("cannot open the font " + fontFile_.string());
-    if (italic) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
-    fonts_.emplace(key, font);
-    return font;
 }
 
 bool LabelCache::Matches(const Entry& entry, const TextLabel& label, int width,
@@ -140,7 +126,7 @@ void LabelCache::Render(Entry& entry) {
 SDL_Surface* LabelCache::Compose(const Entry& entry) {
     // A long text (a fight's history, newest first) is laid out only as far as its rectangle
     // shows: every line break starts a line, so nothing after the last one that fits is seen.
-    const int lineSkip = TTF_FontLineSkip(Font(entry.fontSize, false));
+    const int lineSkip = TTF_FontLineSkip(fonts_.Get(entry.fontSize, false));
     const size_t maxLines =
         entry.maxHeight > 0 ? static_cast<size_t>(entry.maxHeight / std::max(1, lineSkip) + 1) : 0;
     std::string_view shown = entry.text;
@@ -154,15 +140,9 @@ SDL_Surface* LabelCache::Compose(const Entry& entry) {
         }
         if (cut != std::string_view::npos) shown = shown.substr(0, cut);
     }
-    const std::vector<TextRun> runs = ParseRichText(shown);
-    std::string scratch;
-    const MeasureText measure = [&](std::string_view text, bool italic) {
-        scratch.assign(text);
-        int w = 0, h = 0;
-        TTF_SizeUTF8(Font(entry.fontSize, italic), scratch.c_str(), &w, &h);
-        return w;
-    };
-    std::vector<TextLine> lines = WrapRichText(runs, entry.width, measure);
+    TextLayout layout = LayOutText(fonts_, shown, entry.fontSize, entry.width);
+    const std::vector<TextRun>& runs = layout.runs;
+    std::vector<TextLine>& lines = layout.lines;
     if (maxLines > 0 && lines.size() > maxLines) lines.resize(maxLines);
     int width = 0;
     for (const TextLine& line : lines)
@@ -179,8 +159,8 @@ SDL_Surface* LabelCache::Compose(const Entry& entry) {
             const TextRun& run = runs[piece.run];
             SDL_Color color = OpaqueSdl(run.hasColor ? run.color : entry.color);
             if (run.hasColor) color.a = RoundedChannelByte(run.color.a);
-            SDL_Surface* text =
-                TTF_RenderUTF8_Blended(Font(entry.fontSize, run.italic), piece.text.c_str(), color);
+            SDL_Surface* text = TTF_RenderUTF8_Blended(fonts_.Get(entry.fontSize, run.italic),
+                                                       piece.text.c_str(), color);
             if (text == nullptr) continue;
             // Pieces sit side by side: copy them, alpha and all, rather than blend onto nothing.
             SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_NONE);

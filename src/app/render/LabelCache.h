@@ -4,11 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <unordered_map>
 
 #include "app/render/HitTest.h"
+#include "app/render/TextLayout.h"
 #include "platform/Widgets.h"
 
 namespace brivell {
@@ -50,11 +50,9 @@ private:
     bool Matches(const Entry& entry, const TextLabel& label, int width, int maxHeight) const;
     void Render(Entry& entry);
     SDL_Surface* Compose(const Entry& entry);
-    TTF_Font* Font(int size, bool italic);
 
     SDL_Renderer* renderer_;
-    std::filesystem::path fontFile_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    LabelFonts fonts_;
     std::unordered_map<const TextLabel*, Entry> entries_;
     int renders_ = 0;
     bool smooth_ = true;
