@@ -213,6 +213,33 @@ protected:
         CheckShops(game);
         CheckCreatureCaptions(game);
         CheckSettings(game);
+        CheckRewardLists(game);
+    }
+
+    // Each kind's reward list with every drop won into a full bag, at the top of its
+    // experience and coin ranges and under a large boost. Last: a reward removes its creature.
+    static void CheckRewardLists(Game& game) {
+        Scene& scene = *game.scene;
+        EqSystem& bag = FindInventory(scene);
+        for (int place = EqSystem::LastEquipmentPlace + 1; place < EqSystem::PlaceCount; ++place)
+            bag.eqIds[place] = std::to_string(place) + "|0";
+        FindPlayer(scene).xpBoost = 1999.99f;
+        TextLabel& list = *FindFight(scene).rewardList;
+        std::vector<std::string> seen;
+        for (SceneObject* root : scene.roots()) {
+            for (enymieStats* kind : FindAllIn<enymieStats>(*root)) {
+                const std::string& tag = kind->object().tag;
+                if (std::ranges::find(seen, tag) != seen.end()) continue;
+                seen.push_back(tag);
+                for (size_t drop = 0; drop < kind->itemsDrop.size(); ++drop)
+                    game.device.random.Push(0);
+                game.device.random.Push({1, 1});
+                std::ranges::fill(kind->droppedItems, nullptr);
+                list.text.clear();
+                kind->Reward();
+                game.check.Check(list, "the reward list of " + tag);
+            }
+        }
     }
 
     // Every ware's details in its stall.
