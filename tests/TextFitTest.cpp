@@ -40,6 +40,7 @@
 #include "shell/GameIds.h"
 #include "shell/Lookups.h"
 #include "shell/MapSizeSystem.h"
+#include "world/JourneyCaption.h"
 
 namespace brivell {
 namespace {
@@ -213,7 +214,28 @@ protected:
         CheckShops(game);
         CheckCreatureCaptions(game);
         CheckSettings(game);
+        CheckJourneyCaptions(game);
         CheckRewardLists(game);
+    }
+
+    // Where a journey goes, for every land, with the longest time a road can take.
+    static void CheckJourneyCaptions(Game& game) {
+        for (SceneObject* root : game.scene->roots()) {
+            for (JourneyCaption* caption : FindAllIn<JourneyCaption>(*root)) {
+                for (const JourneyCaption::Wording& land : caption->landNames) {
+                    std::string text = caption->wording[game.language];
+                    Replace(text, "{land}", land[game.language]);
+                    Replace(text, "{time}", "23:59:59");
+                    caption->label->text = text;
+                    game.check.Check(*caption->label);
+                }
+            }
+        }
+    }
+
+    static void Replace(std::string& text, std::string_view place, const std::string& value) {
+        if (const size_t at = text.find(place); at != std::string::npos)
+            text.replace(at, place.size(), value);
     }
 
     // Each kind's reward list with every drop won into a full bag, at the top of its
