@@ -127,6 +127,28 @@ TEST_F(SmallFieldTest, TextTheGameWritesGoesToTheClipboardAndTypedTextDoesNot) {
     EXPECT_EQ(Clipboard(), "the record");
 }
 
+// What the browser's page needs to lay its own text field over the game's: where the field was
+// drawn, the keyboard given to it there, and the player's text taken as his, not the game's.
+TEST_F(SmallFieldTest, APageFieldOverTheFieldFindsItFocusesItAndTypesIntoIt) {
+    CanvasRect area;
+    ASSERT_EQ(frontEnd.ShownField(area), field);
+    EXPECT_EQ(area.x, 40);
+    EXPECT_EQ(area.y, 300);
+    EXPECT_EQ(area.w, 640);
+    EXPECT_EQ(area.h, 200);
+    SDL_SetClipboardText("before");
+    frontEnd.FocusAt(scene, area.x + area.w / 2, area.y + area.h / 2);
+    ASSERT_EQ(frontEnd.focusedField(), field);
+    frontEnd.TypeIntoFocused("pasted on a phone");
+    frontEnd.Unfocus();
+    Frame();
+    EXPECT_EQ(field->text, "pasted on a phone");
+    EXPECT_EQ(Clipboard(), "before");
+    scene.FindByPath("box")->SetActive(false);
+    Frame();
+    EXPECT_EQ(frontEnd.ShownField(area), nullptr) << "a hidden field has no page field over it";
+}
+
 // The real game's save transfer: the export lands on the clipboard, and a record pasted into the
 // field is imported.
 TEST_F(InputFieldTest, TheExportedSaveIsOnTheClipboardAndAPastedOneIsImported) {

@@ -7,7 +7,8 @@
 // The bodies are JavaScript, which clang-format would take for C++.
 // clang-format off
 // localStorage throws where the page may keep nothing (storage turned off) and when the quota is
-// full; either way the value is not kept.
+// full; either way the value is not kept. The page hears of the first value kept, when it asks
+// the browser to keep the site's storage.
 EM_JS(char*, brivell_storage_get, (const char* key, int keyLength), {
     try {
         const text = localStorage.getItem(UTF8ToString(key, keyLength));
@@ -24,6 +25,7 @@ EM_JS(char*, brivell_storage_get, (const char* key, int keyLength), {
 EM_JS(int, brivell_storage_set, (const char* key, int keyLength, const char* text, int length), {
     try {
         localStorage.setItem(UTF8ToString(key, keyLength), UTF8ToString(text, length));
+        if (typeof Module !== "undefined" && Module.onBrivellStored) Module.onBrivellStored();
         return 1;
     } catch (e) {
         return 0;

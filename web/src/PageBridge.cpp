@@ -18,6 +18,9 @@ EM_JS(char*, brivell_page_option, (const char* name), {
 EM_JS(void, brivell_page_event, (const char* name, double value, const char* text), {
     if (Module.onBrivell) Module.onBrivell(UTF8ToString(name), value, UTF8ToString(text));
 });
+EM_JS(void, brivell_page_wake_after, (double ms), {
+    if (Module.onBrivellRest) Module.onBrivellRest(ms);
+});
 // clang-format on
 
 namespace brivell {
@@ -36,6 +39,10 @@ void ReportFrame(int framesDrawn, double milliseconds) {
 
 void ReportError(const char* what) {
     brivell_page_event("error", 0, what);
+}
+
+void WakeAfter(double seconds) {
+    brivell_page_wake_after(seconds * 1000);
 }
 
 void StopPage() {

@@ -12,6 +12,9 @@ std::string PageOption(const char* name);
 void ReportFrame(int framesDrawn, double milliseconds);
 // The game cannot go on: the page shows why.
 void ReportError(const char* what);
+// The loop, at rest, is woken in that many seconds (the page's brivell_wake) unless input or the
+// page shown again wakes it first.
+void WakeAfter(double seconds);
 // The game has closed through its own quit (saved first): the loop stops and the page says so.
 void StopPage();
 

@@ -1,5 +1,7 @@
 // The browser program: the game on the page's canvas through the desktop's front end, one step
-// per animation frame of the browser at most, taken as the desktop takes it (FrameStep).
+// per animation frame of the browser at most, taken as the desktop takes it (FrameStep). While
+// the screen stands still the page asks for no animation frames: the loop rests until the next
+// step is due, or until the page wakes it for input or for being shown again.
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -14,6 +16,7 @@
 #include <string_view>
 
 #include "PageBridge.h"
+#include "PageField.h"
 #include "PageProbe.h"
 #include "WebNotifications.h"
 #include "WebPrefs.h"
@@ -36,6 +39,8 @@ constexpr const char* kContentDir = "/content";
 // The browser's animation frames come at the display's rate, as the pacer asks at 60 a second: a
 // step due within this much is taken now, not a whole display frame later.
 constexpr double kFrameSlack = 0.004;
+// A step due later than this is waited for with the loop at rest, not frame by frame.
+constexpr double kRestAfter = 0.03;
 
 struct WebPlatform {
     WebPlatform() : prefs(storage), log(verbose) {
@@ -76,6 +81,11 @@ public:
     std::string Inspect(std::string_view query) {
         return brivell::Inspect(game_.scene(), frontEnd_.camera(), query);
     }
+    // The page's text field over the game's input field: it took the keyboard, the player typed,
+    // he was done.
+    void FocusField() { field_.Focus(frontEnd_, game_.scene()); }
+    void FieldTyped(std::string_view text) { field_.Typed(frontEnd_, game_.scene(), text); }
+    void FieldDone() { frontEnd_.Unfocus(); }
 
 private:
     // The language option is stored before the scene reads the settings.
@@ -86,11 +96,13 @@ private:
     void PollEvents();
     void WatchNotificationsNotice();
     void KeepLoopTiming();
+    void Rest(double seconds);
 
     WebPlatform services_;
     DesktopGame game_;
     FrontEnd frontEnd_;
     FrameStep step_;
+    PageField field_;
     int frameRateLimit_ = std::numeric_limits<int>::min();  // the limit KeepLoopTiming last saw
     bool noticeShown_ = false;
 };
@@ -105,7 +117,7 @@ void WebRun::PollEvents() {
 void WebRun::Step() {
     const double began = SteadySeconds();
     const bool input = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    if (!input && began + kFrameSlack < step_.NextStepAt()) return;
+    if (!input && began + kFrameSlack < step_.NextStepAt()) return Rest(step_.NextStepAt() - began);
     step_.Begin(began);
     PollEvents();
     if (services_.system.quitRequested()) {
@@ -115,6 +127,7 @@ void WebRun::Step() {
     if (step_.Run()) {
         frontEnd_.Present();
         ReportFrame(frontEnd_.framesDrawn(), (SteadySeconds() - began) * 1000);
+        field_.Tell(frontEnd_);
     }
     WatchNotificationsNotice();
     KeepLoopTiming();
@@ -136,6 +149,13 @@ void WebRun::KeepLoopTiming() {
     emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
 }
 
+// Input (the page's listeners), the page shown again or the next step's moment wake the loop.
+void WebRun::Rest(double seconds) {
+    if (seconds < kRestAfter) return;
+    emscripten_pause_main_loop();
+    WakeAfter(seconds - kFrameSlack);
+}
+
 // The back key on the page and the browser's Back come as the keyboard's back key.
 void PushBackKey() {
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
@@ -149,6 +169,13 @@ void PushBackKey() {
 }
 
 std::unique_ptr<WebRun> run;
+// Another tab took the game over: this one neither steps nor writes again.
+bool stopped = false;
+
+// The running game, or null before it starts and once it stopped.
+WebRun* Running() {
+    return stopped ? nullptr : run.get();
+}
 
 void StepRun() {
     try {
@@ -165,17 +192,51 @@ void StepRun() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void brivell_back() {
-    if (brivell::run) brivell::PushBackKey();
+    if (brivell::Running()) brivell::PushBackKey();
 }
 
 EMSCRIPTEN_KEEPALIVE void brivell_save() {
-    if (brivell::run) brivell::run->Save();
+    if (brivell::WebRun* run = brivell::Running()) run->Save();
+}
+
+// Another tab takes the game over: this one saves and stops for good, so that only one writes.
+EMSCRIPTEN_KEEPALIVE void brivell_stop() {
+    brivell::WebRun* run = brivell::Running();
+    if (run == nullptr) return;
+    run->Save();
+    brivell::stopped = true;
+    emscripten_cancel_main_loop();
+}
+
+// Another tab took the game over while this one was out of sight: the save is no longer this
+// tab's to write.
+EMSCRIPTEN_KEEPALIVE void brivell_stop_unsaved() {
+    if (brivell::Running() == nullptr) return;
+    brivell::stopped = true;
+    emscripten_cancel_main_loop();
+}
+
+EMSCRIPTEN_KEEPALIVE void brivell_wake() {
+    if (brivell::Running()) emscripten_resume_main_loop();
+}
+
+EMSCRIPTEN_KEEPALIVE void brivell_field_focus() {
+    if (brivell::WebRun* run = brivell::Running()) run->FocusField();
+}
+
+EMSCRIPTEN_KEEPALIVE void brivell_field_text(const char* text) {
+    if (brivell::WebRun* run = brivell::Running()) run->FieldTyped(text);
+}
+
+EMSCRIPTEN_KEEPALIVE void brivell_field_done() {
+    if (brivell::WebRun* run = brivell::Running()) run->FieldDone();
 }
 
 // The text lives until the next call.
 EMSCRIPTEN_KEEPALIVE const char* brivell_inspect(const char* query) {
     static std::string answer;
-    answer = brivell::run ? brivell::run->Inspect(query) : "{}";
+    brivell::WebRun* run = brivell::Running();
+    answer = run != nullptr ? run->Inspect(query) : "{}";
     return answer.c_str();
 }
 }

@@ -11,7 +11,7 @@
 // Chromium is the one on PATH (chromium or chromium-browser), or $BRIVELL_CHROMIUM; playwright-core
 // drives it and downloads no browser. The last line printed holds the figures, in JSON.
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -232,6 +232,253 @@ async function storedPrefs(page) {
   return page.evaluate(() => JSON.parse(localStorage.getItem("brivell.prefs") || "null"));
 }
 
+// ---- Phone play: moving a save, one owner of the save, a page that rests, upright only ------
+
+async function phonePage(context, url) {
+  const page = await context.newPage();
+  page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+  await page.goto(url);
+  const player = new Player(page);
+  await player.started();
+  return { page, player };
+}
+
+async function newGame(player) {
+  await player.tap("Canvas/LanguagePicker/English");
+  await waitUntil("the notice", () => player.shown("Canvas/NotificationsNotice"));
+  await player.tap("Canvas/NotificationsNotice/Ok");
+}
+
+// A tap on the ground below the player, and the walk's end.
+async function walkAStep(player, down) {
+  const start = await player.inspect("player");
+  await player.tapCanvas(start.x, Math.min(Math.max(start.y + down, 220), 940));
+  let last = start;
+  let stillFor = 0;
+  return waitUntil("the walk ends", async () => {
+    const now = await player.inspect("player");
+    stillFor = now.worldX === last.worldX && now.worldY === last.worldY ? stillFor + 1 : 0;
+    last = now;
+    return stillFor >= 3 && Math.hypot(now.worldX - start.worldX, now.worldY - start.worldY) > 0.5 &&
+      now;
+  });
+}
+
+async function savedRecord(page) {
+  const stored = await storedPrefs(page);
+  return stored && stored.values.mainSave;
+}
+
+async function openTransfer(player) {
+  await player.tap("Canvas/PanelButtons/panel_settings");
+  await player.tap("Canvas/Settings/Transfer");
+  await waitUntil("the page's field over the record's",
+    () => player.page.locator("#field-text").isVisible());
+}
+
+// An import through the page's field, then the game built anew from it: the player stands where
+// the record has him.
+async function importRecord(player, enter, place, how) {
+  const page = player.page;
+  await openTransfer(player);
+  await page.locator("#field-text").fill("");
+  await enter();
+  await player.tap("Canvas/SaveTransfer/Import");
+  await waitUntil(`the game built anew from the record ${how}`, async () => {
+    // Where the game asks before it replaces the running game, the answer is yes.
+    if (await player.shown("Canvas/ImportQuestion")) await player.tap("Canvas/ImportQuestion/Yes");
+    const now = await player.inspect("player");
+    return now.worldX !== undefined && Math.hypot(now.worldX - place.worldX,
+      now.worldY - place.worldY) < 0.01;
+  });
+  check(true, `a record ${how} through the page's text field is imported`);
+}
+
+async function moveASave(browser, url) {
+  const context = await browser.newContext({ ...phoneContext,
+    permissions: ["clipboard-read", "clipboard-write"] });
+  const folder = mkdtempSync(join(tmpdir(), "brivell-export-"));
+  try {
+    const { page, player } = await phonePage(context, url);
+    await newGame(player);
+    const place = await walkAStep(player, 192);
+    // Stored now, as when the page goes out of sight, so that the record holds this place.
+    await page.evaluate(() => window.Module._brivell_save());
+    await openTransfer(player);
+    const record = await player.inspect("Canvas/SaveTransfer/Record");
+    const corner = await player.pagePoint(record.x, record.y);
+    const over = await page.locator("#field").boundingBox();
+    check(Math.abs(over.x - corner.x) < 2 && Math.abs(over.y - corner.y) < 2,
+      "the page's text field lies over the game's");
+    await player.tap("Canvas/SaveTransfer/Export");
+    const saved = await savedRecord(page);
+    const shown = await waitUntil("the export in its field",
+      async () => (await page.inputValue("#field-text")) || null);
+    const rows = await page.evaluate(() => {
+      const text = document.getElementById("field-text");
+      return Math.round(text.scrollHeight / parseFloat(getComputedStyle(text).lineHeight));
+    });
+    check(shown === saved && rows > 2, `the export is seen in its field, wrapped (${rows} rows)`);
+    const note = await waitUntil("the clipboard", async () => {
+      const text = await page.evaluate(() => navigator.clipboard.readText());
+      return text === saved && page.locator("#field-note").textContent();
+    });
+    check(note === "The saved game is on the clipboard.", `and on the clipboard: "${note}"`);
+    await player.shot("web-export.png");
+
+    const [download] = await Promise.all([page.waitForEvent("download"), page.tap("#field-save")]);
+    const file = join(folder, download.suggestedFilename());
+    await download.saveAs(file);
+    check(/^brivell-\d{4}-\d\d-\d\d\.txt$/.test(download.suggestedFilename()) &&
+      readFileSync(file, "utf8") === saved, `the record saved to ${download.suggestedFilename()}`);
+    await page.tap("#back");
+    await waitUntil("the transfer closed", async () => !(await player.shown("Canvas/SaveTransfer")));
+    check(await page.locator("#field").isHidden(), "the page's field goes with the game's");
+
+    // Walked on, the game is taken back to the record: typed, pasted and read from the file.
+    const entries = [
+      ["typed", async () => {
+        await page.locator("#field-text").tap();
+        await page.keyboard.type(saved);
+      }],
+      ["pasted", async () => {
+        await page.evaluate((text) => navigator.clipboard.writeText(text), saved);
+        await page.locator("#field-text").tap();
+        await page.keyboard.press("Control+V");
+      }],
+      ["read from a file", async () => {
+        const [chooser] = await Promise.all([page.waitForEvent("filechooser"),
+          page.tap("#field-open")]);
+        await chooser.setFiles(file);
+        await waitUntil("the file in the field",
+          async () => (await page.inputValue("#field-text")) === saved);
+      }],
+    ];
+    for (const [how, enter] of entries) {
+      const away = await walkAStep(player, -192);
+      check(Math.hypot(away.worldX - place.worldX, away.worldY - place.worldY) > 0.5,
+        `walked on from the exported place (${how})`);
+      await importRecord(player, enter, place, how);
+    }
+  } finally {
+    await context.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// Two pages of the game on one origin: the second says where the game is and takes it over at
+// "Play here"; the first saves and stops, and nothing is lost. With locks, and with the lease
+// in localStorage where a page has none.
+async function oneOwner(browser, url, withLocks) {
+  const context = await browser.newContext(phoneContext);
+  const how = withLocks ? "with locks" : "with a lease in localStorage";
+  if (!withLocks) await context.addInitScript(() => { delete Navigator.prototype.locks; });
+  try {
+    const first = await phonePage(context, url);
+    await newGame(first.player);
+    const second = await context.newPage();
+    await second.goto(url);
+    await waitUntil("the second page tells of the first", () => second.evaluate(
+      () => window.brivell && brivell.elsewhere));
+    const told = await second.locator("#message-text").textContent();
+    check(told === "Brivell is open in another tab." &&
+      !(await second.evaluate(() => brivell.firstFrameAt)),
+    `${how}: a second page does not start the game and says "${told}"`);
+    if (withLocks) await second.screenshot({ path: join(docs, "web-other-tab.png") });
+    // The first plays on until the second takes over; its last place is kept.
+    const place = await walkAStep(first.player, 192);
+    await second.tap("#message-button");
+    await new Player(second).started();
+    const moved = await waitUntil("the first page stopped",
+      async () => (await first.page.locator("#message").isVisible()) &&
+        first.page.locator("#message-text").textContent());
+    const now = await new Player(second).inspect("player");
+    check(Math.hypot(now.worldX - place.worldX, now.worldY - place.worldY) < 0.01,
+      `${how}: "Play here" takes the game where the first page left it`);
+    const drawn = await first.page.evaluate(() => brivell.frameMs.length);
+    await first.player.tapCanvas(360, 300);
+    await walkAStep(new Player(second), 192);
+    check(await first.page.evaluate(() => brivell.frameMs.length) === drawn,
+      `${how}: the first page saved and stopped: "${moved}"`);
+  } finally {
+    await context.close();
+  }
+}
+
+// Still, the page asks for no animation frames; the main thread's time then, beside a static
+// page's, in percent of a core.
+async function pageRests(browser, url) {
+  const context = await browser.newContext(phoneContext);
+  try {
+    await context.addInitScript(() => {
+      const ask = window.requestAnimationFrame.bind(window);
+      window.framesAsked = 0;
+      window.requestAnimationFrame = (callback) => {
+        window.framesAsked += 1;
+        return ask(callback);
+      };
+    });
+    const { page, player } = await phonePage(context, url);
+    await newGame(player);
+    const cost = async (target) => {
+      const cdp = await context.newCDPSession(target);
+      await cdp.send("Performance.enable");
+      const read = async () => {
+        const metrics = (await cdp.send("Performance.getMetrics")).metrics;
+        const of = (name) => metrics.find((metric) => metric.name === name).value;
+        return { task: of("TaskDuration"), at: of("Timestamp") };
+      };
+      const start = await read();
+      await sleep(5000);  // a span of idle time measured, not a wait for a condition
+      const end = await read();
+      return 100 * (end.task - start.task) / (end.at - start.at);
+    };
+    await waitUntil("the page at rest", async () => {
+      const before = await page.evaluate(() => window.framesAsked);
+      await sleep(1500);
+      return await page.evaluate(() => window.framesAsked) - before <= 3;
+    });
+    const before = await page.evaluate(() => window.framesAsked);
+    const idleCore = await cost(page);
+    const asked = await page.evaluate(() => window.framesAsked) - before;
+    const still = await context.newPage();
+    await still.goto(`${url}manifest.webmanifest`);
+    const staticCore = await cost(still);
+    // A loop of animation frames would ask 300 in 5 s; at rest only the timed routines' steps ask.
+    check(asked < 50, `still, the page asked for ${asked} animation frames in 5 s, not 300`);
+    // Input wakes it at once.
+    const walked = await walkAStep(player, 192);
+    check(walked.worldX !== undefined, "a tap wakes the resting page, and the player walks");
+    return { idleCorePercent: +idleCore.toFixed(2), staticCorePercent: +staticCore.toFixed(2),
+      idleFramesAskedIn5s: asked };
+  } finally {
+    await context.close();
+  }
+}
+
+// A phone on its side shows "Turn your phone upright" over the game, which runs on beneath; a
+// desktop browser of that shape shows the upright game at its best size.
+async function uprightOnly(browser, url) {
+  const phoneSide = await browser.newContext({ ...phoneContext,
+    viewport: { width: phone.height, height: phone.width } });
+  try {
+    const { page } = await phonePage(phoneSide, url);
+    const notice = page.locator("#upright");
+    check(await notice.isVisible() && await notice.textContent() === "Turn your phone upright",
+      "a phone on its side is asked to turn upright; the game ran on beneath");
+    await page.screenshot({ path: join(docs, "web-landscape.png") });
+  } finally {
+    await phoneSide.close();
+  }
+  const desk = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: "en-US" });
+  try {
+    const { page } = await phonePage(desk, url);
+    check(await page.locator("#upright").isHidden(), "a desktop browser is not asked to turn");
+  } finally {
+    await desk.close();
+  }
+}
+
 // ---- The installed game: manifest, service worker, offline play, updates, the loading bar ----
 
 const repo = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
@@ -270,11 +517,18 @@ async function nextBuild(folder) {
     join(repo, "data", "brivell.svg"), folder, "next-build");
 }
 
-async function visit(context, url) {
+// A page opened beside another of the game's (`beside`) does not start the game; it says that
+// the game is open in the other tab.
+async function visit(context, url, beside = false) {
   const page = await context.newPage();
   page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
   await page.goto(url);
-  await new Player(page).started();
+  if (beside) {
+    await waitUntil("the page tells of the other tab", () => page.evaluate(
+      () => window.brivell && brivell.elsewhere));
+  } else {
+    await new Player(page).started();
+  }
   return page;
 }
 
@@ -464,7 +718,7 @@ async function takeUpdate(context, live, page, next) {
   const old = await buildOf(page);
   const place = await new Player(page).inspect("player");
   live.replace(next);
-  const other = await visit(context, live.url);
+  const other = await visit(context, live.url, true);
   await waitUntil("the new build installed", () => other.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
     return !!(registration && registration.waiting);
@@ -475,7 +729,7 @@ async function takeUpdate(context, live, page, next) {
   check(await buildOf(other) === old && await buildOf(page) === old,
     `a new build installed in the background; the open tabs run on (${told})`);
   await other.close();
-  const third = await visit(context, live.url);
+  const third = await visit(context, live.url, true);
   check(await buildOf(third) === old, "with a tab of the game open, a new tab runs the old build");
   await third.close();
   await page.close();
@@ -719,6 +973,12 @@ async function play() {
     }, "WebGL");
 
     await withBrokenContent(browser, url);
+
+    await moveASave(browser, url);
+    await oneOwner(browser, url, true);
+    await oneOwner(browser, url, false);
+    Object.assign(figures, await pageRests(browser, url));
+    await uprightOnly(browser, url);
 
     Object.assign(figures, await installedGame(browser));
     console.log(JSON.stringify(figures));

@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -69,6 +70,15 @@ public:
     bool Handle(const SDL_Event& event, Scene& scene);
     // The input field that has the keyboard, or null.
     const InputField* focusedField() const { return focused_; }
+    // The input field drawn in the last frame drawn and its area on the canvas, or null: where the
+    // browser's page lays a text field of its own, the only kind a phone opens its keyboard for.
+    const InputField* ShownField(CanvasRect& area) const;
+    // The keyboard goes to the field at that canvas point, as at a tap there; none there: none.
+    void FocusAt(Scene& scene, float x, float y);
+    // The player's text from elsewhere (the page's text field) for the field with the keyboard:
+    // his own, so it does not go to the clipboard as a text of the game's would.
+    void TypeIntoFocused(std::string_view text);
+    void Unfocus() { Focus(nullptr); }
     // Draws a frame only when something visible changed since the last one: a shown widget's
     // fields or an object made, shown, hidden or destroyed (the scene tells, Scene::
     // TakeVisibleChange), the quality level, the window, or one of the front end's own motions
@@ -165,10 +175,15 @@ private:
     std::unordered_map<const Dropdown*, TextLabel> dropdownLabels_;
     // Per input field, the label that shows its text and the text it was last seen with: a text
     // the game wrote there (the export's save record) also goes to the clipboard, so that the
-    // player can paste it elsewhere.
+    // player can paste it elsewhere. The label holds the rows of `shownText` as shown while
+    // edited or not, and the field's area in the frame it was last drawn in.
     struct FieldView {
         TextLabel label;
         std::string seen;
+        std::string shownText;
+        bool shownEditing = false;
+        int drawnIn = 0;
+        CanvasRect area;
     };
     std::unordered_map<const InputField*, FieldView> fieldViews_;
     InputField* focused_ = nullptr;

@@ -2,6 +2,7 @@
 // walks to a tapped spot, and the text of an input field.
 
 #include <string>
+#include <string_view>
 
 #include "app/render/FrontEnd.h"
 #include "platform/Button.h"
@@ -39,6 +40,10 @@ bool FrontEnd::Handle(const SDL_Event& event, Scene& scene) {
         case SDL_WINDOWEVENT:
             windowChanged_ = true;
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            // The pad's south button is the action key.
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) PressActionKey(scene);
+            break;
         case SDL_KEYDOWN:
             if (event.key.repeat != 0) break;
             switch (event.key.keysym.sym) {
@@ -67,6 +72,25 @@ void FrontEnd::Focus(InputField* field) {
     } else {
         SDL_StopTextInput();
     }
+}
+
+const InputField* FrontEnd::ShownField(CanvasRect& area) const {
+    for (const auto& [field, view] : fieldViews_) {
+        if (view.drawnIn != framesDrawn_) continue;
+        area = view.area;
+        return field;
+    }
+    return nullptr;
+}
+
+void FrontEnd::FocusAt(Scene& scene, float x, float y) {
+    Focus(FindTapTarget(scene, x, y, SunkActionButton()).field);
+}
+
+void FrontEnd::TypeIntoFocused(std::string_view text) {
+    if (focused_ == nullptr) return;
+    focused_->text = text;
+    fieldViews_[focused_].seen = focused_->text;
 }
 
 // An event for the field with the keyboard; false for one it does not take.

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "app/render/DrawValues.h"
+#include "app/render/FieldText.h"
 #include "app/render/FrontEnd.h"
 #include "platform/Button.h"
 #include "platform/Scene.h"
@@ -82,14 +83,17 @@ void FrontEnd::DrawDropdown(const Dropdown& dropdown, const CanvasRect& area) {
     labels_->Draw(label, area);
 }
 
-// The field's text from its top left, framed while it has the keyboard.
+// The field's text from its top left in rows, framed while it has the keyboard.
 void FrontEnd::DrawInputField(const InputField& field, const CanvasRect& area) {
     constexpr float kMargin = 12;
+    constexpr int kFontSize = 22;
+    // Rows are cut for the widest letters, about an em; a row of the font's is under 1.2 em.
+    constexpr float kRowHeight = 1.2f * kFontSize;
     constexpr Color kFocusFrame{0.97f, 0.78f, 0.3f, 1};
     auto [it, made] = fieldViews_.try_emplace(&field);
     FieldView& view = it->second;
     if (made) {
-        view.label.fontSize = 22;
+        view.label.fontSize = kFontSize;
         view.label.color = {0.97f, 0.93f, 0.84f, 1};
         view.seen = field.text;
     }
@@ -98,9 +102,18 @@ void FrontEnd::DrawInputField(const InputField& field, const CanvasRect& area) {
         if (!field.text.empty()) SDL_SetClipboardText(field.text.c_str());
         view.seen = field.text;
     }
-    view.label.text = field.text;
-    labels_->Draw(view.label,
-                  {area.x + kMargin, area.y + kMargin, area.w - 2 * kMargin, area.h - 2 * kMargin});
+    view.drawnIn = framesDrawn_;
+    view.area = area;
+    const CanvasRect inside{area.x + kMargin, area.y + kMargin, area.w - 2 * kMargin,
+                            area.h - 2 * kMargin};
+    const bool editing = &field == focused_;
+    if (made || field.text != view.shownText || editing != view.shownEditing) {
+        view.shownText = field.text;
+        view.shownEditing = editing;
+        view.label.text = FieldRows(field.text, static_cast<int>(inside.w / kFontSize),
+                                    static_cast<int>(inside.h / kRowHeight), editing);
+    }
+    labels_->Draw(view.label, inside);
     if (&field != focused_) return;
     const float t = kFrameWidth;
     Fill({area.x, area.y, area.w, t}, kFocusFrame);

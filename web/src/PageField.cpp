@@ -1,0 +1,54 @@
+#include "PageField.h"
+
+#include <emscripten.h>
+
+#include "app/render/FrontEnd.h"
+#include "platform/Widgets.h"
+
+// The bodies are JavaScript, which clang-format would take for C++.
+// clang-format off
+EM_JS(void, brivell_page_field_place, (int shown, double x, double y, double w, double h), {
+    if (Module.onBrivellField) Module.onBrivellField("place", { shown: !!shown, x, y, w, h });
+});
+
+EM_JS(void, brivell_page_field_text, (const char* text), {
+    if (Module.onBrivellField) Module.onBrivellField("text", { text: UTF8ToString(text) });
+});
+// clang-format on
+
+namespace brivell {
+namespace {
+
+bool SameArea(const CanvasRect& a, const CanvasRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+}  // namespace
+
+void PageField::Tell(const FrontEnd& frontEnd) {
+    CanvasRect area;
+    const InputField* field = frontEnd.ShownField(area);
+    const bool shown = field != nullptr;
+    if (shown != shown_ || (shown && !SameArea(area, area_))) {
+        shown_ = shown;
+        area_ = area;
+        brivell_page_field_place(shown, area.x, area.y, area.w, area.h);
+    }
+    if (field != nullptr && field->text != text_) {
+        text_ = field->text;
+        brivell_page_field_text(text_.c_str());
+    }
+}
+
+void PageField::Focus(FrontEnd& frontEnd, Scene& scene) const {
+    if (shown_) frontEnd.FocusAt(scene, area_.x + area_.w / 2, area_.y + area_.h / 2);
+}
+
+void PageField::Typed(FrontEnd& frontEnd, Scene& scene, std::string_view text) {
+    if (frontEnd.focusedField() == nullptr) Focus(frontEnd, scene);
+    if (frontEnd.focusedField() == nullptr) return;
+    text_ = text;
+    frontEnd.TypeIntoFocused(text);
+}
+
+}  // namespace brivell
