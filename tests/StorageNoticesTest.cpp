@@ -67,5 +67,20 @@ TEST_F(StorageNoticesTest, SettingsKeptAsideAreToldAtStart) {
     EXPECT_FALSE(Shown("ProgressNotKept"));
 }
 
+// In a browser the data lives in the browser's storage, and the notices say so, not "disk".
+TEST_F(StorageNoticesTest, InABrowserTheNoticesSpeakOfTheBrowsersStorage) {
+    device.system.keepsDataInBrowser = true;
+    device.system.startupNotices = {StartupNotice::SettingsKeptAside};
+    Start(1);
+    EXPECT_EQ(Text("SettingsKeptAside"),
+              GameContent().texts.ui.at("settings_kept_aside_browser").en);
+    device.prefs.storageWorks = false;
+    game->RunFrame(0.1f);
+    const std::string told = Text("ProgressNotKept");
+    EXPECT_EQ(told, GameContent().texts.ui.at("progress_not_kept_browser").en);
+    EXPECT_NE(told.find("browser's storage"), std::string::npos);
+    EXPECT_EQ(told.find("disk"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace brivell

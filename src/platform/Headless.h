@@ -93,6 +93,7 @@ public:
     float masterVolume = 1;
     char decimalSeparator = '.';
     std::vector<StartupNotice> startupNotices;
+    bool keepsDataInBrowser = false;
 
     void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
     void Quit() override { quitRequested = true; }
@@ -105,6 +106,7 @@ public:
     void SetMasterVolume(float volume) override { masterVolume = volume; }
     char DecimalSeparator() const override { return decimalSeparator; }
     std::vector<StartupNotice> StartupNotices() const override { return startupNotices; }
+    bool KeepsDataInBrowser() const override { return keepsDataInBrowser; }
 };
 
 class ScriptedInput : public Input {

@@ -109,6 +109,9 @@ public:
     virtual char DecimalSeparator() const = 0;
     // Each to be told once, when the game is up.
     virtual std::vector<StartupNotice> StartupNotices() const { return {}; }
+    // The game's data lives in a browser's storage for the site, not in a folder on a disk: the
+    // storage notices speak of that.
+    virtual bool KeepsDataInBrowser() const { return false; }
 };
 
 class Input {

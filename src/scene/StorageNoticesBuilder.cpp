@@ -20,8 +20,11 @@ SceneObject& Notice(BuildContext& c, const char* name, const char* key) {
 
 void BuildStorageNotices(BuildContext& c) {
     auto& notices = c.scene.Create("StorageNotices").Add<StorageNotices>();
-    notices.progressNotKept = &Notice(c, "ProgressNotKept", "progress_not_kept");
-    notices.settingsKeptAside = &Notice(c, "SettingsKeptAside", "settings_kept_aside");
+    const bool browser = c.scene.platform.system.KeepsDataInBrowser();
+    notices.progressNotKept =
+        &Notice(c, "ProgressNotKept", browser ? "progress_not_kept_browser" : "progress_not_kept");
+    notices.settingsKeptAside = &Notice(
+        c, "SettingsKeptAside", browser ? "settings_kept_aside_browser" : "settings_kept_aside");
 }
 
 }  // namespace brivell
