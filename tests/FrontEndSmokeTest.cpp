@@ -22,6 +22,7 @@
 #include "platform/Widgets.h"
 #include "scene/Content.h"
 #include "scene/MakeGame.h"
+#include "scene/ScenePaths.h"
 #include "scene/UiKit.h"
 #include "shell/GameIds.h"
 #include "shell/Lookups.h"
@@ -466,6 +467,24 @@ TEST_F(GameFrontEndTest, TheActionKeyStartsAFightInACreaturesZoneAndStrikesInIt)
     ASSERT_TRUE(fight.AttackBtn->interactable);
     Press(*game, SDLK_SPACE);
     EXPECT_FALSE(fight.AttackBtn->interactable);  // struck: the creature's turn is next
+}
+
+TEST_F(GameFrontEndTest, AnOpenPanelTakesTheTapsOverTheRaisedActionButton) {
+    SceneObject& button = *game->FindWithTag(tags::ActionButton);
+    int actions = 0;
+    button.Get<Button>()->onClick.AddListener(nullptr, [&actions] { ++actions; });
+    button.Get<Animator>()->SetTrigger("up");
+    Frame();
+    Tap(*game, 218, 1206);  // the bag's button on the panels' bar
+    ASSERT_TRUE(game->FindByPath(scenepaths::kBag)->activeSelf());
+    int placeTaps = 0;
+    // The bag's last place lies under the action button's rectangle.
+    game->FindByPath(scenepaths::BagPlace(46))
+        ->Get<Button>()
+        ->onClick.AddListener(nullptr, [&placeTaps] { ++placeTaps; });
+    Tap(*game, 630, 1046);
+    EXPECT_EQ(placeTaps, 1);
+    EXPECT_EQ(actions, 0);
 }
 
 }  // namespace

@@ -34,13 +34,14 @@ void BuildGame(BuildContext& c) {
     BuildMissionStrip(c);
     BuildFightDisplay(c);
     BuildCreatureCaptions(c);
+    // The world's button stands under every panel: an open one hides it and takes the taps.
+    BuildActionButton(c);
     BuildProfilePanel(c);
     BuildInventoryPanel(c);
     BuildJourneyPanel(c);
     BuildMap(c);
     BuildShops(c);
     BuildEmptyMainPanels(c);
-    BuildActionButton(c);
     BuildMainButtons(c);
     BuildJourneyConfirmation(c);
     BuildFightPopUps(c);
