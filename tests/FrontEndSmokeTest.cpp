@@ -487,5 +487,21 @@ TEST_F(GameFrontEndTest, AnOpenPanelTakesTheTapsOverTheRaisedActionButton) {
     EXPECT_EQ(actions, 0);
 }
 
+TEST_F(GameFrontEndTest, TheQuitQuestionTakesEveryTapButItsAnswers) {
+    SceneObject& question = *game->FindByPath(scenepaths::kQuitQuestion);
+    question.SetActive(true);
+    Frame();
+    Tap(*game, 218, 1206);  // the bag's button, beside the question
+    Tap(*game, 360, 600);   // the ground behind it
+    EXPECT_FALSE(game->FindByPath(scenepaths::kBag)->activeSelf());
+    EXPECT_FALSE(walker.HasWalkTarget());
+    EXPECT_TRUE(question.activeSelf());
+
+    const SceneObject& no = *game->FindByPath(scenepaths::kQuitNo);
+    const CanvasRect area = AreaOf(no, AreaOf(question, kCanvasArea));
+    Tap(*game, static_cast<int>(area.x + area.w / 2), static_cast<int>(area.y + area.h / 2));
+    EXPECT_FALSE(question.activeSelf());
+}
+
 }  // namespace
 }  // namespace brivell

@@ -64,6 +64,16 @@ SceneObject& BuildContext::PopUp(std::string name, Box box) {
     return panel;
 }
 
+SceneObject& BuildContext::Question(std::string name, Box box) {
+    SceneObject& panel = PopUp(std::move(name), box);
+    // A dim shade over the whole screen takes the taps beside the box, which is drawn over it.
+    Image& own = *panel.Get<Image>();
+    ui.Fill(&panel, "Shade", {-box.x, -box.y, 720, 1280}, {0, 0, 0, 0.45f});
+    ui.Fill(&panel, "Back", {0, 0, box.w, box.h}, own.color);
+    own.color.a = 0;
+    return panel;
+}
+
 Button& BuildContext::CloseButton(SceneObject& panel, Box box) {
     Button& close = ui.MakeButton(&panel, "Close", box, "X");
     close.onClick.Bind(*panel.Get<PanelSwitch>(), &PanelSwitch::Hide);

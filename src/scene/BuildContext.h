@@ -45,6 +45,9 @@ struct BuildContext {
     SceneObject& Screen(std::string name, Color color);
     // A hidden panel that the back key closes.
     SceneObject& PopUp(std::string name, Box box);
+    // A pop-up that asks (quit? replace the game?): while it waits for its answer, nothing
+    // behind it takes a tap.
+    SceneObject& Question(std::string name, Box box);
     Button& CloseButton(SceneObject& panel, Box box);
 
     Scene& scene;

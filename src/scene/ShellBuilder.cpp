@@ -93,7 +93,7 @@ void BuildNotices(BuildContext& c) {
     eq.eqFullNotice = notice("BagFull", "bag_full");
     eq.AlfaTesterBadge = notice("TesterBadge", "tester_badge");
 
-    SceneObject& quit = c.PopUp("QuitQuestion", {60, 460, 600, 320});
+    SceneObject& quit = c.Question("QuitQuestion", {60, 460, 600, 320});
     c.uiController->sureYouWannaQuit = &quit;
     c.Caption(&quit, "Text", {30, 30, 540, 150}, "quit_question", 32, TextLabel::Align::Center);
     c.CaptionButton(&quit, scenepaths::kYes, {30, 196, 260, 104}, "yes")
