@@ -296,6 +296,9 @@ void Fight::Escape() {
 }
 
 void Fight::LeaveFight() {
+    // The creature's picture stands at the fight place only while it is fought: left there, it
+    // would look like a creature in the world that no zone lets the player fight.
+    object().Get<SpriteRenderer>()->sprite.clear();
     FindInventory(scene()).isLimitedEq = false;
     isInFight = false;
     isRuneActive = false;
