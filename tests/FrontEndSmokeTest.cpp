@@ -337,6 +337,22 @@ TEST_F(FrontEndSmokeTest, LabelsRenderOnlyWhenTheirTextChangesAndGoWithTheirLabe
     EXPECT_EQ(frontEnd.labels().size(), labels - 1);
 }
 
+// A fight's history, newest first, runs past its rectangle: the lines shown are whole ones.
+TEST_F(FrontEndSmokeTest, ALongTextShowsOnlyTheWholeLinesItsRectangleHolds) {
+    TextLabel& line = Label(Rect("line", nullptr, 0, 300, 720, 60), "one line", 24);
+    std::string entries;
+    for (int i = 0; i < 20; ++i)
+        entries += "a blow of " + std::to_string(i) + "\n\n";
+    TextLabel& history = Label(Rect("history", nullptr, 24, 400, 672, 250), entries.c_str(), 24);
+    Frame();
+    const int lineHeight = frontEnd.labels().HeightOf(line);
+    ASSERT_GT(lineHeight, 0);
+    const int shown = frontEnd.labels().HeightOf(history);
+    EXPECT_EQ(shown % lineHeight, 0);
+    EXPECT_LE(shown, 250);
+    EXPECT_GT(shown + lineHeight, 250);
+}
+
 TEST_F(FrontEndSmokeTest, TheGroundIsComposedOnceAndAgainWhenItsTilesChange) {
     Frame();
     player->position.x += 0.37f;

@@ -84,6 +84,11 @@ void LabelCache::Draw(const TextLabel& label, const CanvasRect& area) {
     SDL_RenderCopyF(renderer_, entry.texture, &source, &target);
 }
 
+int LabelCache::HeightOf(const TextLabel& label) const {
+    const auto it = entries_.find(&label);
+    return it != entries_.end() ? it->second.h : 0;
+}
+
 void LabelCache::EndFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.drawn) {
@@ -125,10 +130,13 @@ void LabelCache::Render(Entry& entry) {
 
 SDL_Surface* LabelCache::Compose(const Entry& entry) {
     // A long text (a fight's history, newest first) is laid out only as far as its rectangle
-    // shows: every line break starts a line, so nothing after the last one that fits is seen.
+    // shows, in whole lines: every line break starts a line, so nothing after the last one that
+    // fits is seen, and no line is cut in half at the rectangle's bottom.
     const int lineSkip = TTF_FontLineSkip(fonts_.Get(entry.fontSize, false));
     const size_t maxLines =
-        entry.maxHeight > 0 ? static_cast<size_t>(entry.maxHeight / std::max(1, lineSkip) + 1) : 0;
+        entry.maxHeight > 0
+            ? static_cast<size_t>(std::max(1, entry.maxHeight / std::max(1, lineSkip)))
+            : 0;
     std::string_view shown = entry.text;
     if (maxLines > 0) {
         size_t cut = std::string_view::npos;

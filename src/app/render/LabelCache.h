@@ -33,6 +33,8 @@ public:
     size_t size() const { return entries_.size(); }
     // How many times a label was rendered anew since the start.
     int renders() const { return renders_; }
+    // The height of the label's text as last drawn, in canvas pixels; 0 if not drawn.
+    int HeightOf(const TextLabel& label) const;
 
 private:
     struct Entry {
