@@ -168,5 +168,17 @@ TEST_F(FadingNoticesTest, TheEndOfAJourneyTellsTheArrival) {
     EXPECT_EQ(Told(), "en:notice_arrived land3");
 }
 
+// The claim's button pays, then says what it paid: a running boost's share included.
+TEST_F(FadingNoticesTest, AClaimTellsTheExperienceAndCoinsItPaid) {
+    missions.missionsProgress[0] = 5;
+    missions.StartMIssion(5);
+    Seconds(0.1f);
+    ASSERT_TRUE(missions.isMissionDone);
+    player.xpBoost = 20;
+    missions.claimReward[4]->Click();
+    EXPECT_EQ(missions.missionsProgress[0], 6);
+    EXPECT_EQ(Told(), "en:notice_mission_rewarded 90 25");
+}
+
 }  // namespace
 }  // namespace brivell

@@ -1,14 +1,17 @@
 #include "scene/NoticesBuilder.h"
 
+#include "missions/MissionSystem.h"
+#include "platform/Button.h"
 #include "shell/FadingNotices.h"
 
 namespace brivell {
 namespace {
 
 const char* const kWordingKeys[FadingNotices::KindCount] = {
-    "notice_deed_done",        "notice_escaped",   "notice_escape_failed", "notice_no_energy",
-    "notice_no_energy_until",  "notice_item_used", "notice_item_put_on",   "notice_item_taken_off",
-    "notice_item_thrown_away", "notice_arrived"};
+    "notice_deed_done",   "notice_escaped",         "notice_escape_failed",
+    "notice_no_energy",   "notice_no_energy_until", "notice_item_used",
+    "notice_item_put_on", "notice_item_taken_off",  "notice_item_thrown_away",
+    "notice_arrived",     "notice_mission_rewarded"};
 
 FadingNotices::Wording WordingOf(const LocalText& text) {
     return {text.pl, text.en};
@@ -29,6 +32,9 @@ void BuildFadingNotices(BuildContext& c) {
         if (place.spawner.kind.empty())
             notices.deedNames[place.deed.counter] = WordingOf(place.deed.name);
     }
+    // A claim says what it paid, as a victory's list does.
+    for (Button* claim : c.missions->claimReward)
+        claim->onClick.Bind(notices, &FadingNotices::TellMissionReward);
     // Above the player's head in the land, over the history in a fight; taps go through.
     notices.backColor = palette::Panel;
     notices.textColor = palette::Text;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "missions/MissionSystem.h"
 #include "persistence/SettingsSystem.h"
+#include "platform/NumberText.h"
 #include "platform/Scene.h"
 #include "platform/TextPieces.h"
 #include "platform/Widgets.h"
+#include "player/PlayerStats.h"
 #include "shell/Lookups.h"
 
 namespace brivell {
@@ -19,6 +22,18 @@ constexpr double kSameMoment = 0.25;
 void FadingNotices::Tell(Kind kind, std::string_view detail) {
     std::string text = wordings[kind][Language()];
     Put(text, "{}", detail);
+    Show(text);
+}
+
+void FadingNotices::TellMissionReward() {
+    const PlayerStats& player = FindPlayer(scene());
+    std::string text = wordings[MissionRewarded][Language()];
+    Put(text, "{xp}", NumberText(player.BoostedExperience(MissionSystem::MissionExperience)));
+    Put(text, "{coins}", NumberText(MissionSystem::MissionCoins));
+    Show(text);
+}
+
+void FadingNotices::Show(const std::string& text) {
     const bool joins = panel->activeSelf() && scene().time - toldAt_ < kSameMoment;
     label->text = joins ? label->text + '\n' + text : text;
     toldAt_ = scene().time;

@@ -18,9 +18,9 @@ class TextLabel;
 
 // Short notices over the land that tell, in the player's language, what an action did and fade
 // by themselves: a deed done, an escape, a fight that energy is short for, an item used, put on,
-// taken off or thrown away, an arrival. On the controller object; its panel lies over the
-// playfield and lets taps through. A notice told in the same moment as the one shown joins it on
-// a line of its own; a later one takes its place.
+// taken off or thrown away, an arrival, a mission's reward. On the controller object; its panel
+// lies over the playfield and lets taps through. A notice told in the same moment as the one shown
+// joins it on a line of its own; a later one takes its place.
 class FadingNotices : public ComponentOf<FadingNotices> {
 public:
     enum Kind {
@@ -34,6 +34,7 @@ public:
         ItemTakenOff,
         ItemThrownAway,
         Arrived,
+        MissionRewarded,  // "{xp}" and "{coins}" stand for what the claim paid
         KindCount
     };
     using Wording = std::array<std::string, 2>;  // Polish, English; "{}" stands for the detail
@@ -53,10 +54,13 @@ public:
     void Tell(Kind kind, std::string_view detail = {});
     void TellDeedDone(int counter);
     void TellArrival(int land);
+    // After a mission's claim: the experience (with a running boost) and the coins it paid.
+    void TellMissionReward();
     void OnFrame() override;
 
 private:
     int Language();
+    void Show(const std::string& text);
     void Fade(float share);
 
     const SettingsSystem* settings_ = nullptr;
