@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "combat/Fight.h"
@@ -361,6 +362,62 @@ TEST_F(SaveGameTest, AMissionAcceptedMustBeOne) {
     EXPECT_TRUE(device.prefs.HasKey("mainSave.unreadable"));
 }
 
+// Each start over an unreadable record keeps it, with the moment it was put aside; the three
+// newest stay, and one found again is not kept twice.
+TEST_F(SaveGameTest, TheLastThreeUnreadableRecordsAreKeptWithTheirTimes) {
+    const char* keys[] = {"mainSave.unreadable", "mainSave.unreadable.2", "mainSave.unreadable.3"};
+    for (const char* record : {"first", "second", "second", "third", "fourth"}) {
+        device.prefs.SetStringAndInt("mainSave", record, "saveLocated", 1);
+        device.clock.Advance(3600);
+        Start();
+    }
+    std::vector<std::string> kept, times;
+    for (const std::string key : keys) {
+        kept.push_back(device.prefs.GetString(key));
+        times.push_back(device.prefs.GetString(key + ".time"));
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"fourth", "third", "second"}));
+    EXPECT_EQ(times[0].size(), std::string("2024-01-01 12:00:00").size());
+    EXPECT_GT(times[0], times[1]);
+    EXPECT_GT(times[1], times[2]);
+    EXPECT_TRUE(Settings().unreadableSaveNotice->activeSelf());
+}
+
+// A record stored as a number by another program is kept aside as its digits and told, where a
+// new game would have replaced it unseen.
+TEST_F(SaveGameTest, ARecordStoredAsANumberIsKeptAsideAndTold) {
+    device.prefs.SetInt("mainSave", 12);
+    device.prefs.SetInt("saveLocated", 1);
+    Start();
+    EXPECT_EQ(device.prefs.GetString("mainSave.unreadable"), "12");
+    EXPECT_TRUE(Settings().unreadableSaveNotice->activeSelf());
+}
+
+// No save stores a value that is not a number: the record before stays.
+TEST_F(SaveGameTest, AGameHoldingAValueThatIsNoNumberIsNotStored) {
+    Settings().SaveGame();
+    const std::string before = Stored();
+    Player().HP = NAN;
+    Settings().SaveGame();
+    EXPECT_EQ(Stored(), before);
+    EXPECT_TRUE(device.log.lines.back().starts_with("Not saved: field 0"))
+        << device.log.lines.back();
+}
+
+// On a disk that takes no writes the game plays on from memory, and says "Saved" no more.
+TEST_F(SaveGameTest, TheSavedNoticeShowsOnlyWhenTheRecordReachedStorage) {
+    Settings().GameSavedText->SetActive(false);
+    device.prefs.storageWorks = false;
+    device.log.lines.clear();
+    Settings().SaveGame();
+    EXPECT_FALSE(Settings().GameSavedText->activeSelf());
+    EXPECT_TRUE(device.log.lines.empty());
+    device.prefs.storageWorks = true;
+    Settings().SaveGame();
+    EXPECT_TRUE(Settings().GameSavedText->activeSelf());
+    EXPECT_EQ(device.log.lines.back(), "Saved");
+}
+
 TEST_F(SaveGameTest, EveryChainMayStandPastItsLastMissionAndTheLastOneAfterTheLord) {
     Settings().SaveGame();
     std::vector<std::string> fields = Fields(Stored());
@@ -395,7 +452,9 @@ TEST_F(SaveGameTest, ABrokenImportChangesNothingAndSaysWhy) {
     };
     const Case cases[] = {
         {"  ", false, "Pole jest puste: wklej zapis gry."},
-        {"nonsense", false, "To nie jest zapis tej wersji gry: musi kończyć się na $0.5a."},
+        {"nonsense", true,
+         "This text is not a whole saved game (or it comes from another version). Copy all of "
+         "the save, to its last character. Nothing was changed."},
         {Join(damaged), false, "Nic nie zmieniono: zapis jest uszkodzony w polu 13"},
         {Join(misfit), true, "Nothing was changed: the save does not fit this game in field 44"},
         {before.substr(0, before.size() - 5) + "@1$0.5a", true,

@@ -1,6 +1,7 @@
 #include "persistence/SettingsSystem.h"
 
 #include <algorithm>
+#include <array>
 
 #include "persistence/SaveRecord.h"
 #include "persistence/SaveState.h"
@@ -17,6 +18,11 @@ namespace brivell {
 namespace {
 
 constexpr float kAutoSaveSeconds = 30;
+// The unreadable records kept, newest first, and when each was put aside.
+constexpr std::array kKeptAside{prefkeys::UnreadableSave, prefkeys::UnreadableSave2,
+                                prefkeys::UnreadableSave3};
+constexpr std::array kKeptAsideAt{prefkeys::UnreadableSaveTime, prefkeys::UnreadableSave2Time,
+                                  prefkeys::UnreadableSave3Time};
 constexpr int kQualityLevels = 6;
 constexpr int kNoFrameLimit = -1;
 constexpr int kDefaultFrameLimit = 60;
@@ -43,6 +49,30 @@ int NextFrameLimit(int limit) {
     const int* at = std::find(std::begin(kFrameLimits), std::end(kFrameLimits), limit);
     if (at == std::end(kFrameLimits)) return limit;
     return ++at == std::end(kFrameLimits) ? kFrameLimits[0] : *at;
+}
+
+// The stored record; one stored as a number, by another program, as its digits, so that it is
+// kept aside and told like any record that does not read rather than lost under a new game.
+std::string StoredRecord(const Prefs& prefs) {
+    constexpr std::string_view kNoText = "\x01";
+    const std::string text = prefs.GetString(prefkeys::Save, kNoText);
+    if (text != kNoText) return text;
+    return prefs.HasKey(prefkeys::Save) ? std::to_string(prefs.GetInt(prefkeys::Save)) : "";
+}
+
+void MoveString(Prefs& prefs, std::string_view from, std::string_view to) {
+    if (prefs.HasKey(from)) {
+        prefs.SetString(to, prefs.GetString(from));
+    } else {
+        prefs.DeleteKey(to);
+    }
+}
+
+// "2026-12-29 19:42:03", the local time.
+std::string MomentText(DateTime moment) {
+    const auto two = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    return std::to_string(moment.Year()) + "-" + two(moment.Month()) + "-" + two(moment.Day()) +
+           " " + TimeSpan{moment.ticks - moment.Date().ticks}.ClockText();
 }
 
 // A record copied from somewhere else often carries spaces or a line break at its ends.
@@ -112,11 +142,22 @@ void SettingsSystem::SaveGame() {
     if (!parts) return;
     Show(SavingText, true);
     const std::string record = WriteRecord(CaptureState(*parts, platform().clock));
+    // A record the next start would refuse (a value that is not a finite number) is never
+    // stored: the one before it stays.
+    if (const RecordRead read = ReadRecord(record); !read.state) {
+        platform().log.Write("Not saved: " + read.error.detail);
+        Show(SavingText, false);
+        return;
+    }
     // The record and its mark in one transaction: a crash leaves both old or both new.
-    platform().prefs.SetStringAndInt(prefkeys::Save, record, prefkeys::SaveLocated, 1);
-    platform().log.Write("Saved");
+    Prefs& prefs = platform().prefs;
+    prefs.SetStringAndInt(prefkeys::Save, record, prefkeys::SaveLocated, 1);
+    // Told only once it reached storage; while a disk takes no writes, the notice that progress
+    // is not kept stands alone.
+    const bool stored = prefs.StorageWorks();
+    if (stored) platform().log.Write("Saved");
     Show(SavingText, false);
-    Show(GameSavedText, true);
+    Show(GameSavedText, stored);
 }
 
 void SettingsSystem::QuitGame() {
@@ -162,7 +203,7 @@ void SettingsSystem::UseCupon(InputField* inF) {
 void SettingsSystem::LoadGame() {
     std::optional<SavedParts> parts = SavedParts::Find(scene());
     if (!parts) return;
-    const std::string record = platform().prefs.GetString(prefkeys::Save);
+    const std::string record = StoredRecord(platform().prefs);
     CheckedRecord checked = CheckRecord(record, *parts, platform().clock);
     if (checked.state) {
         ApplyState(*checked.state, *parts, platform().clock);
@@ -173,7 +214,17 @@ void SettingsSystem::LoadGame() {
 }
 
 void SettingsSystem::KeepUnreadableSave(const std::string& record, const RecordError& error) {
-    platform().prefs.SetString(prefkeys::UnreadableSave, record);
+    Prefs& prefs = platform().prefs;
+    // The same record found again (a store that takes no writes keeps it) is kept once.
+    if (!prefs.HasKey(prefkeys::UnreadableSave) ||
+        prefs.GetString(prefkeys::UnreadableSave) != record) {
+        for (size_t older = kKeptAside.size() - 1; older > 0; --older) {
+            MoveString(prefs, kKeptAside[older - 1], kKeptAside[older]);
+            MoveString(prefs, kKeptAsideAt[older - 1], kKeptAsideAt[older]);
+        }
+        prefs.SetString(prefkeys::UnreadableSave, record);
+        prefs.SetString(prefkeys::UnreadableSaveTime, MomentText(platform().clock.Now()));
+    }
     platform().log.Write("The save was not read and is kept as " +
                          std::string(prefkeys::UnreadableSave) + ": " + error.detail);
     Show(unreadableSaveNotice, true);

@@ -25,8 +25,15 @@ inline constexpr std::string_view Shop = "shop";
 namespace prefkeys {
 inline constexpr std::string_view Save = "mainSave";
 inline constexpr std::string_view SaveLocated = "saveLocated";  // 1 once a record is stored
-// Where a stored save that could not be read is kept, so that no later save replaces it unseen.
+// Where a stored save that could not be read is kept, so that no later save replaces it unseen:
+// the newest here, the two before it under ".2" and ".3", each with the local time it was put
+// aside under its key and ".time".
 inline constexpr std::string_view UnreadableSave = "mainSave.unreadable";
+inline constexpr std::string_view UnreadableSave2 = "mainSave.unreadable.2";
+inline constexpr std::string_view UnreadableSave3 = "mainSave.unreadable.3";
+inline constexpr std::string_view UnreadableSaveTime = "mainSave.unreadable.time";
+inline constexpr std::string_view UnreadableSave2Time = "mainSave.unreadable.2.time";
+inline constexpr std::string_view UnreadableSave3Time = "mainSave.unreadable.3.time";
 inline constexpr std::string_view FreshStart = "freshStart";  // 1 once the first settings stand
 inline constexpr std::string_view Quality = "qlevel";
 inline constexpr std::string_view FrameLimit = "fpslock";
