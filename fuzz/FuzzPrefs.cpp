@@ -45,6 +45,9 @@ constexpr const char* GameKeys[] = {
     "notificationsPanel",
     "notificationSchedule",
     "mainSave.unreadable",
+    "mainSave.unreadable.2",
+    "mainSave.unreadable.3",
+    "mainSave.unreadable.time",
 };
 constexpr size_t GameKeyCount = std::size(GameKeys);
 
@@ -151,7 +154,14 @@ void ReadRow(sqlite3_stmt* row, Rows& rows) {
     if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return;
     std::string key = TextOf(row, 0);
     const sqlite3_int64 number = sqlite3_column_int64(row, 1);
-    switch (sqlite3_column_type(row, 1)) {
+    const int type = sqlite3_column_type(row, 1);
+    // A save record of a kind the store does not write is read as its text, to be kept aside.
+    const bool int32 = type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX;
+    if (key == "mainSave" && type != SQLITE_NULL && type != SQLITE_TEXT && !int32) {
+        rows.values.emplace(std::move(key), TextOf(row, 1));
+        return;
+    }
+    switch (type) {
         case SQLITE_INTEGER:
             if (number >= INT_MIN && number <= INT_MAX) {
                 rows.values.emplace(std::move(key), static_cast<int>(number));

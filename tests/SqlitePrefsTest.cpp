@@ -15,13 +15,17 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/desktop/DataDir.h"
+#include "persistence/SettingsSystem.h"
 #include "platform/Headless.h"
+#include "scene/MakeGame.h"
+#include "shell/Lookups.h"
 #include "support/TempFolder.h"
 
 namespace brivell {
@@ -500,6 +504,39 @@ TEST_F(SqlitePrefsTest, AValueThatDoesNotFitReadsAsAbsentAndTheOthersStay) {
     }
     prefs.SetInt("real", 2);
     EXPECT_EQ(SqlitePrefs(file).GetInt("real"), 2);
+}
+
+// A save record stored as another kind than a text, by another program, is no game this build
+// can take, but it is the player's: the start keeps it aside and tells him, as any record it
+// cannot read, rather than replacing it with a new game unseen.
+TEST_F(SqlitePrefsTest, ASaveOfAnotherKindIsKeptAsideAtStart) {
+    struct Case {
+        const char* sql;
+        std::string text;
+    };
+    const Case cases[] = {{"12", "12"},
+                          {"4294967296", "4294967296"},
+                          {"0.5", "0.5"},
+                          {"x'00ff'", std::string("\0\xff", 2)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const fs::path file = File();
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        MakeDatabase(file, ("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                            "INSERT INTO prefs VALUES ('saveLocated', 1), ('mainSave', " +
+                            std::string(c.sql) + ");")
+                               .c_str());
+        testing::internal::CaptureStderr();
+        SqlitePrefs prefs(file);
+        testing::internal::GetCapturedStderr();
+        HeadlessPlatform device;
+        Platform platform{device.clock, device.random, prefs,       device.notifications,
+                          device.log,   device.system, device.input};
+        const std::unique_ptr<Scene> game = MakeGame(platform, BRIVELL_SOURCE_CONTENT);
+        EXPECT_EQ(SqlitePrefs(file).GetString("mainSave.unreadable"), c.text);
+        EXPECT_TRUE(FindSettings(*game).unreadableSaveNotice->activeSelf());
+    }
 }
 
 TEST_F(SqlitePrefsTest, SecondUnreadableFileDoesNotReplaceTheFirstKeptOne) {

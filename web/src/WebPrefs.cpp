@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "shell/GameIds.h"
+
 namespace brivell {
 namespace {
 
@@ -48,7 +50,11 @@ void WebPrefs::Load(const std::string& text) {
         return;
     }
     for (const auto& [key, value] : entry["values"].items()) {
-        if (IsInt32(value)) {
+        // A save record of another kind is read as its text, so that the start keeps it aside
+        // and tells the player rather than replacing it with a new game unseen.
+        if (key == prefkeys::Save && !value.is_string() && !value.is_null()) {
+            values_.emplace(key, value.dump());
+        } else if (IsInt32(value)) {
             values_.emplace(key, value.get<int>());
         } else if (value.is_string()) {
             values_.emplace(key, value.get<std::string>());

@@ -159,6 +159,17 @@ TEST(WebPrefsTest, ValuesOfKindsNotWrittenReadAsAbsentAndTheRestStays) {
     EXPECT_EQ(prefs.GetInt("max"), 2147483647);
 }
 
+// A save of another kind is the player's all the same: read as its text, for the start to keep
+// aside and tell.
+TEST(WebPrefsTest, ASaveOfAnotherKindReadsAsItsText) {
+    for (const char* save : {"12", "1.5", "[1]", "true"}) {
+        FakeStore store;
+        store.texts[kEntry] = std::string(R"({"version":1,"values":{"mainSave":)") + save + "}}";
+        const WebPrefs prefs(store);
+        EXPECT_EQ(prefs.GetString("mainSave"), save);
+    }
+}
+
 TEST(WebPrefsTest, BytesThatAreNotUtf8DoNotLoseTheEntry) {
     FakeStore store;
     WebPrefs prefs(store);

@@ -61,6 +61,10 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, ignored);
 }
 
+bool IsInt32(sqlite3_int64 value) {
+    return value >= INT_MIN && value <= INT_MAX;
+}
+
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     const int size = sqlite3_column_bytes(row, column);
@@ -331,10 +335,21 @@ void SqlitePrefs::LoadValue(sqlite3_stmt* row) {
     };
     if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return skip("a key is no text");
     std::string key = ColumnText(row, 0);
-    switch (sqlite3_column_type(row, 1)) {
+    const int type = sqlite3_column_type(row, 1);
+    // A save record stored as a kind the store does not write (a real, a blob, a wide integer)
+    // is read as its text, so that the start keeps it aside and tells the player as it does any
+    // record it cannot read, where a new game would have replaced it unseen.
+    const bool wide = type == SQLITE_INTEGER && !IsInt32(sqlite3_column_int64(row, 1));
+    if (key == prefkeys::Save && (type == SQLITE_FLOAT || type == SQLITE_BLOB || wide)) {
+        std::cerr << "Preferences file " << Quoted(file_)
+                  << ": the save is stored as another kind than a text; it is read as its text\n";
+        values_.emplace(std::move(key), ColumnText(row, 1));
+        return;
+    }
+    switch (type) {
         case SQLITE_INTEGER: {
             const sqlite3_int64 value = sqlite3_column_int64(row, 1);
-            if (value < INT_MIN || value > INT_MAX) {
+            if (!IsInt32(value)) {
                 return skip("the value of \"" + key + "\" is beyond a 32-bit integer");
             }
             values_.emplace(std::move(key), static_cast<int>(value));
