@@ -305,6 +305,17 @@ TEST(DeliverDueNotifications, AFolderWithoutAStoreIsLeftAsItIs) {
     EXPECT_FALSE(fs::exists(folder.path / "never played"));
 }
 
+// A file given as the folder is a mistake in the timer's command: said, and a failed run.
+TEST(DeliverDueNotifications, AFileGivenAsTheFolderFailsWithAMessage) {
+    TempFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const fs::path file = folder.path / "not a folder";
+    std::ofstream(file) << "a file";
+    testing::internal::CaptureStderr();
+    EXPECT_NE(DeliverDueNotifications(file), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("is not a folder"));
+}
+
 // A game started while a delivery run shows notifications waits for the run, then reads the
 // schedule the run left: what the run has shown is not shown again.
 TEST(DesktopStorage, TakesTheDeliveryLockBeforeReadingTheStore) {

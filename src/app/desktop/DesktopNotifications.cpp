@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <iostream>
 
 #include "app/desktop/DesktopSystem.h"
 #include "app/desktop/SqlitePrefs.h"
@@ -159,8 +160,15 @@ NotificationDeliveryLock::~NotificationDeliveryLock() {
 }
 
 int DeliverDueNotifications(const std::filesystem::path& dataDir) {
-    // No game has scheduled anything from a folder without a store.
     std::error_code ignored;
+    // A file in the folder's place is a mistake in the timer's command, told rather than taken
+    // for a folder never played in.
+    if (std::filesystem::exists(dataDir, ignored) &&
+        !std::filesystem::is_directory(dataDir, ignored)) {
+        std::cerr << "brivell: the data folder " << dataDir << " is not a folder\n";
+        return 1;
+    }
+    // No game has scheduled anything from a folder without a store.
     if (!std::filesystem::exists(dataDir / PrefsFileName, ignored)) return 0;
     const NotificationDeliveryLock lock(dataDir);
     // The running game shows its notifications itself.
