@@ -74,6 +74,10 @@ void Playthrough::StartGame() {
     timers_ = &FindTimers(*game_);
     fight_ = &FindFight(*game_);
     bag_ = &FindInventory(*game_);
+    // Every record the game writes is one its next start takes.
+    if (device_.prefs.HasKey(prefkeys::UnreadableSave)) {
+        Fail(CurrentMission(), -1, "the start kept the saved game aside as unreadable");
+    }
 }
 
 // The back key asks whether to leave; yes saves and quits.
