@@ -179,6 +179,7 @@ TEST_F(InputFieldTest, TheExportedSaveIsOnTheClipboardAndAPastedOneIsImported) {
     frontEnd.Handle(Key(SDLK_v, KMOD_LCTRL), *game);
     EXPECT_EQ(field.text, record);
     game->FindByPath(scenepaths::kSaveTransferImport)->Get<Button>()->Click();
+    game->FindByPath(scenepaths::kImportYes)->Get<Button>()->Click();
     EXPECT_TRUE(device.system.restartRequested);
 }
 

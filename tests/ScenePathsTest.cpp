@@ -71,6 +71,8 @@ std::vector<std::string> NamedPaths(const Content& content) {
                                   kSaveTransferImport,
                                   kSaveTransferExport,
                                   kSaveTransferProblem,
+                                  kImportQuestion,
+                                  kImportYes,
                                   kGameSaved,
                                   kProgressNotKept,
                                   kWorld,
@@ -80,7 +82,8 @@ std::vector<std::string> NamedPaths(const Content& content) {
     // The answers by which the front ends know a pop-up that waits for one.
     for (std::string_view popUp : {kNotificationsNotice, kRewards, kItemDropped, kLevelUp})
         paths.push_back(Under(popUp, kOk));
-    for (std::string_view question : {kQuitQuestion, kThrowAwayQuestion, kRemoveSaveQuestion}) {
+    for (std::string_view question :
+         {kQuitQuestion, kThrowAwayQuestion, kRemoveSaveQuestion, kImportQuestion}) {
         paths.push_back(Under(question, kYes));
         paths.push_back(Under(question, kNo));
     }

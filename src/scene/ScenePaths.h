@@ -80,6 +80,8 @@ inline constexpr const char* kSaveTransferRecord = "Canvas/SaveTransfer/Record";
 inline constexpr const char* kSaveTransferImport = "Canvas/SaveTransfer/Import";
 inline constexpr const char* kSaveTransferExport = "Canvas/SaveTransfer/Export";
 inline constexpr const char* kSaveTransferProblem = "Canvas/SaveTransfer/Problem";
+inline constexpr const char* kImportQuestion = "Canvas/ImportQuestion";
+inline constexpr const char* kImportYes = "Canvas/ImportQuestion/Yes";
 inline constexpr const char* kGameSaved = "Canvas/GameSaved";
 inline constexpr const char* kProgressNotKept = "Canvas/ProgressNotKept";
 

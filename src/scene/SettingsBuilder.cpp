@@ -8,6 +8,7 @@
 #include "platform/PanelSwitch.h"
 #include "scene/ScenePaths.h"
 #include "shell/GameIds.h"
+#include "shell/OpensClean.h"
 #include "shell/UiController.h"
 #include "shell/VersionController.h"
 #include "world/ActiveFalse_timer.h"
@@ -79,8 +80,20 @@ SceneObject& BuildTransferScreen(BuildContext& c) {
     s.importProblemText = &c.ui.Label(&screen, "Problem", {30, 530, 580, 96}, "", 24);
     c.CaptionButton(&screen, "Export", {30, 650, 280, 110}, "export")
         .onClick.Bind(s, &SettingsSystem::CustomLoad);
+    auto& clean = screen.Add<OpensClean>();
+    clean.fields = {&field};
+    clean.labels = {s.importProblemText};
+    // An import replaces the game in play, so it is asked first, as removing the save is.
+    SceneObject& question = c.Question("ImportQuestion", {60, 440, 600, 400});
+    c.Caption(&question, "Text", {30, 30, 540, 220}, "import_question", 30,
+              TextLabel::Align::Center);
+    Button& yes = c.CaptionButton(&question, scenepaths::kYes, {30, 270, 260, 104}, "import");
+    yes.onClick.Bind(*question.Get<PanelSwitch>(), &PanelSwitch::Hide);
+    yes.onClick.Bind(s, &SettingsSystem::CustomSave, &field);
+    c.CaptionButton(&question, scenepaths::kNo, {310, 270, 260, 104}, "no")
+        .onClick.Bind(*question.Get<PanelSwitch>(), &PanelSwitch::Hide);
     c.CaptionButton(&screen, "Import", {330, 650, 280, 110}, "import")
-        .onClick.Bind(s, &SettingsSystem::CustomSave, &field);
+        .onClick.Bind(*question.Get<PanelSwitch>(), &PanelSwitch::Show);
     return screen;
 }
 
@@ -113,7 +126,7 @@ void BuildSettingsPanel(BuildContext& c) {
 
     SceneObject& transfer = BuildTransferScreen(c);
     c.CaptionButton(&panel, "Transfer", Row(5), "save_transfer")
-        .onClick.Bind(*transfer.Get<PanelSwitch>(), &PanelSwitch::Show);
+        .onClick.Bind(*transfer.Get<OpensClean>(), &OpensClean::Open);
     SceneObject& question = BuildRemoveQuestion(c);
     c.CaptionButton(&panel, "RemoveSave", Row(6), "remove_save")
         .onClick.Bind(*question.Get<PanelSwitch>(), &PanelSwitch::Show);
