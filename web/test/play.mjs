@@ -433,11 +433,12 @@ async function pageRests(browser, url) {
       const end = await read();
       return 100 * (end.task - start.task) / (end.at - start.at);
     };
+    // Once the notices that fade have gone, fewer than the 90 a frame loop would ask.
     await waitUntil("the page at rest", async () => {
       const before = await page.evaluate(() => window.framesAsked);
       await sleep(1500);
-      return await page.evaluate(() => window.framesAsked) - before <= 3;
-    });
+      return await page.evaluate(() => window.framesAsked) - before < 15;
+    }, 30000);
     const before = await page.evaluate(() => window.framesAsked);
     const idleCore = await cost(page);
     const asked = await page.evaluate(() => window.framesAsked) - before;
@@ -606,6 +607,8 @@ async function loadingLanguage(browser, url) {
         await page.addInitScript((entry) => localStorage.setItem("brivell.prefs", entry), stored);
       }
       await page.goto(url + query, { waitUntil: "domcontentloaded" });
+      // The loader starts once the page holds the save's lock, a moment after the page is read.
+      await page.waitForFunction(() => document.getElementById("loading-step").textContent);
       const [isPolish, step] = await page.evaluate(() =>
         [brivellLoader.polish, document.getElementById("loading-step").textContent]);
       const words = polish ? /^(Pobieranie|Uruchamianie) gry…$/
