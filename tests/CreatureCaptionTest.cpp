@@ -86,6 +86,17 @@ TEST_F(CreatureCaptionTest, TheZoneNamesItsCreatureAndDangerUntilThePlayerLeaves
     EXPECT_FALSE(inZone.activeSelf());
 }
 
+TEST_F(CreatureCaptionTest, ALanguageSwitchedInTheZoneRenamesTheCreatureAtOnce) {
+    OnTriggerAction& zone = CreatureZone({10, 5, 0});
+    zone.object().tag = "wolf";
+    Enter(zone);
+    ASSERT_EQ(caption.inZone.name->text, "Wolf");
+    settings.ChangeLanguage();
+    Step();
+    EXPECT_EQ(caption.inZone.name->text, "Wilk");
+    EXPECT_EQ(caption.inZone.danger->text, "pl:danger_easy");
+}
+
 TEST_F(CreatureCaptionTest, TheFightPanelShowsThePictureNameAndDanger) {
     OnTriggerAction& zone = CreatureZone({10, 5, 0}, 400);
     zone.object().tag = "wolf";

@@ -29,8 +29,17 @@ void CreatureCaption::ShowInFight(const SceneObject& creature) {
     if (const auto* look = creature.Get<SpriteRenderer>()) inFight.picture->sprite = look->sprite;
 }
 
+void CreatureCaption::OnFrame() {
+    if (named_ != nullptr && Language() != namedIn_) Fill(inZone, *named_);
+}
+
+int CreatureCaption::Language() const {
+    return FindSettings(scene()).languageId == 1 ? 1 : 0;
+}
+
 void CreatureCaption::Fill(View& view, const SceneObject& creature) {
-    const int language = FindSettings(scene()).languageId == 1 ? 1 : 0;
+    const int language = Language();
+    if (&view == &inZone) namedIn_ = language;
     const auto name = names.find(creature.tag);
     view.name->text = name != names.end() ? name->second[language] : creature.tag;
     const auto danger =

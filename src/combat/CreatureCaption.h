@@ -41,11 +41,15 @@ public:
     // Only the creature shown: of two zones that overlap, the one entered last is named.
     void HideInZone(const SceneObject& creature);
     void ShowInFight(const SceneObject& creature);
+    // A language switched while the player stands in a zone renames its creature at once.
+    void OnFrame() override;
 
 private:
     void Fill(View& view, const SceneObject& creature);
+    int Language() const;
 
     const SceneObject* named_ = nullptr;  // whose zone the caption names
+    int namedIn_ = 0;                     // the language it was named in
 };
 
 }  // namespace brivell
