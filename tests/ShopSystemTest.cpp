@@ -148,6 +148,21 @@ TEST_F(ShopSystemTest, PricesFollowCharismaWhileTheShopIsOpen) {
     EXPECT_EQ(shop.priceAterSale[PotionSlot], 80);
 }
 
+// Before a tap, a price the purse does not reach reads in its own colour; the label's number
+// stays as it is.
+TEST_F(ShopSystemTest, APriceTheCoinsDoNotReachIsShownInItsOwnColour) {
+    shop.affordableColor = {1, 1, 1, 1};
+    shop.tooDearColor = {1, 0, 0, 1};
+    player.coins = 100;
+    Frame();
+    EXPECT_EQ(shop.pricesText[SwordSlot]->color, shop.tooDearColor);
+    EXPECT_EQ(shop.pricesText[PotionSlot]->color, shop.affordableColor);
+    EXPECT_EQ(shop.pricesText[SwordSlot]->text, "120");
+    player.coins = 120;
+    Frame();
+    EXPECT_EQ(shop.pricesText[SwordSlot]->color, shop.affordableColor);
+}
+
 TEST_F(ShopSystemTest, TooFewCoinsBuysNothingSilently) {
     player.coins = 29;
     Buy(StickSlot);

@@ -71,13 +71,15 @@ void ShopSystem::BuyItem() {
 }
 
 void ShopSystem::RefreshPrices() {
-    const float charisma = static_cast<float>(Player().charyzma);
+    const PlayerStats& player = Player();
+    const float charisma = static_cast<float>(player.charyzma);
     for (size_t i = 0; i < priceToId.size(); ++i) {
         const float p = priceToId[i];
         // A discount of 100 % or more gives the ware away; it never pays the player. The price is
         // compared and charged as its label shows it, in whole hundredths: 53 at charisma 8 is
         // 48.76, not the 48.760002 of single precision that a purse of 48.76 falls short of.
         const float price = RoundTwoDecimals(std::max(0.0f, p + p * (charisma / -100.0f)));
+        pricesText[i]->color = price > player.coins ? tooDearColor : affordableColor;
         if (pricesShown_ && price == priceAterSale[i]) continue;
         priceAterSale[i] = price;
         pricesText[i]->text = NumberText(price);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Values.h"
 
 namespace brivell {
 
@@ -34,6 +35,9 @@ public:
     TextLabel* itemParameters = nullptr;  // the chosen item's rows and comment
     TextLabel* itemDetailName = nullptr;
     int ChoosenId = 0;
+    // A price the player's coins do not reach is shown in its own colour before it is tapped.
+    Color affordableColor;
+    Color tooDearColor;
 
     void OnStart() override;
     void OnFrame() override;

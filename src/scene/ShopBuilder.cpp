@@ -63,6 +63,8 @@ SceneObject& BuildShopPanel(BuildContext& c, const ShopDef& def, const std::stri
     panel.tag = tags::Shop;
     auto& shop = panel.Add<ShopSystem>();
     shop.eq = c.inventory;
+    shop.affordableColor = palette::Text;
+    shop.tooDearColor = {1.0f, 0.45f, 0.38f, 1};
     for (const WareDef& ware : def.wares) {
         const int slot = static_cast<int>(shop.itemId.size());
         shop.itemId.push_back(ware.item);
