@@ -76,6 +76,8 @@ void BuildTimedScreens(BuildContext& c) {
     Caption(c, travel, {40, 480, 640, 50}, "journey_screen_to");
     timers.timeLeft =
         &c.ui.Label(&travel, "TimeLeft", {40, 550, 640, 60}, "", 36, TextLabel::Align::Center);
+    c.Caption(&travel, "Hint", {60, 640, 600, 120}, "journey_screen_hint", 28,
+              TextLabel::Align::Center);
 
     SceneObject& dead = c.Screen("DeathScreen", {0.12f, 0.04f, 0.04f, 1});
     timers.DeadPanel = &dead;
