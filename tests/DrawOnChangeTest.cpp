@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "scene/MakeGame.h"
 #include "shell/GameIds.h"
 #include "shell/Lookups.h"
+#include "support/TempFolder.h"
 #include "timers/TimeCountingSystem.h"
 
 namespace brivell {
@@ -320,6 +323,31 @@ TEST(RendererChoice, EmulatedOpenGlIsToldByItsRendererString) {
     EXPECT_TRUE(IsEmulatedGl("Software Rasterizer (swrast)"));
     EXPECT_FALSE(IsEmulatedGl("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
     EXPECT_FALSE(IsEmulatedGl(""));
+}
+
+// Where no device could run OpenGL, Auto knows the answer without the probe's child.
+TEST(RendererChoice, AMachineWithoutAGraphicsDeviceNeedsNoProbe) {
+    struct Case {
+        std::vector<std::string> files;  // in the device folder; a name ending in / is a folder
+        bool found;
+    };
+    const Case cases[] = {{{}, false},
+                          {{"dri/"}, false},
+                          {{"dri/by-path/"}, false},
+                          {{"null", "input/event0"}, false},
+                          {{"dri/card0"}, true},
+                          {{"dri/renderD128"}, true},
+                          {{"nvidiactl"}, true}};
+    for (const Case& c : cases) {
+        test::TempFolder dev{"brivell-dev"};
+        ASSERT_FALSE(dev.path.empty());
+        for (const std::string& file : c.files) {
+            const std::filesystem::path path = dev.path / file;
+            std::filesystem::create_directories(file.ends_with('/') ? path : path.parent_path());
+            if (!file.ends_with('/')) std::ofstream{path};
+        }
+        EXPECT_EQ(HasGraphicsDevice(dev.path), c.found) << testing::PrintToString(c.files);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "app/desktop/DataDir.h"
@@ -18,6 +19,7 @@
 #include "app/desktop/DesktopSystem.h"
 #include "app/desktop/Options.h"
 #include "app/desktop/QuitSignals.h"
+#include "app/desktop/SaveLock.h"
 #include "app/render/FramePacer.h"
 #include "app/render/FrameStep.h"
 #include "app/render/FrontEnd.h"
@@ -61,14 +63,17 @@ struct DesktopPlatform {
     Platform platform{clock, random, storage.prefs, notifications, log, system, input};
 };
 
-// The content beside an installed program first, then where this build installs it, then the
-// source tree of a developer's build.
+// The content beside an installed program first (Debian's layout for games, as the package
+// has it, or the plain one), then where this build installs it, then the source tree of a
+// developer's build.
 std::filesystem::path ContentDirOf(const Options& options) {
     if (!options.contentDir.empty()) return options.contentDir;
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const auto beside = program.parent_path().parent_path() / "share/brivell/content";
-    if (!error && std::filesystem::exists(beside / "items.json")) return beside;
+    for (const char* layout : {"share/games/brivell/content", "share/brivell/content"}) {
+        const auto beside = program.parent_path().parent_path() / layout;
+        if (!error && std::filesystem::exists(beside / "items.json")) return beside;
+    }
     if (std::filesystem::exists(BRIVELL_INSTALLED_CONTENT "/items.json")) {
         return BRIVELL_INSTALLED_CONTENT;
     }
@@ -99,8 +104,27 @@ RendererKind RendererOf(const Options& options) {
     return RendererKind::Auto;
 }
 
+// The store, which holds the player's language, stays closed: both languages say it.
+int RefuseSecondCopy(const std::filesystem::path& dataDir, bool headless) {
+    const std::string text = "Brivell już działa na tym zapisie (" + dataDir.string() +
+                             ").\nBrivell is already running on this save (" + dataDir.string() +
+                             ").";
+    std::fprintf(stderr, "brivell: %s\n", text.c_str());
+    if (!headless)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Brivell", text.c_str(), nullptr);
+    return 1;
+}
+
 int Run(const Options& options, StartupTimeline& timeline) {
     if (options.deliverNotifications) return DeliverDueNotifications(DataDirOf(options));
+    const SaveLock saveLock(DataDirOf(options));
+    if (saveLock.state() == SaveLock::State::Elsewhere)
+        return RefuseSecondCopy(DataDirOf(options), options.headless);
+    // First of all: it runs beside the reading of the store and the content and the scene's
+    // building.
+    std::unique_ptr<GlProbe> probe;
+    if (!options.headless && GlProbe::Needed(RendererOf(options)))
+        probe = std::make_unique<GlProbe>();
     CatchQuitSignals();
     DesktopPlatform services(options);
     if (options.language) StoreChosenLanguage(services.storage.prefs, *options.language);
@@ -115,8 +139,8 @@ int Run(const Options& options, StartupTimeline& timeline) {
     timeline.Mark("scene built");
     // The signals are the game's, so that they end it through its quit command.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    FrontEnd frontEnd(options.headless, contentDir, options.verbose, RendererOf(options),
-                      &timeline);
+    FrontEnd frontEnd(options.headless, contentDir, options.verbose, RendererOf(options), &timeline,
+                      probe.get());
 
     // Only one process shows notifications at a time, so none is shown twice.
     std::function<void()> deliverDue;

@@ -56,11 +56,8 @@ std::vector<SpriteImage> ReadSprites(const std::filesystem::path& contentDir) {
 }  // namespace
 
 FrontEnd::FrontEnd(bool headless, const std::filesystem::path& contentDir, bool verbose,
-                   RendererKind renderer, StartupTimeline* timeline)
+                   RendererKind renderer, StartupTimeline* timeline, GlProbe* probe)
     : verbose_(verbose) {
-    // Before SDL starts here: the probe's child opens a display of its own.
-    std::unique_ptr<GlProbe> probe;
-    if (!headless && GlProbe::Needed(renderer)) probe = std::make_unique<GlProbe>();
     if (headless) {
         // Without these SDL would draw the offscreen window through a software OpenGL stack:
         // four times slower and five times the memory of its own software renderer.
@@ -91,7 +88,7 @@ FrontEnd::FrontEnd(bool headless, const std::filesystem::path& contentDir, bool 
     }
     if (timeline != nullptr) timeline->Mark("window");
     const ChosenRenderer chosen =
-        MakeRenderer(window_, headless ? RendererKind::Software : renderer, probe.get());
+        MakeRenderer(window_, headless ? RendererKind::Software : renderer, probe);
     renderer_ = chosen.renderer;
     if (renderer_ == nullptr) {
         throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());

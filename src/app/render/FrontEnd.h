@@ -53,10 +53,11 @@ public:
     // a window gets the renderer `renderer` asks for. Sprites come from `contentDir`/sprites;
     // verbose runs say which renderer draws and warn about missing sprites and buttons smaller
     // than MinButtonSize on stderr, once each. The window and the renderer are marked on the
-    // timeline when one is given.
+    // timeline when one is given. `probe`, started by the caller before SDL, answers for Auto
+    // (MakeRenderer).
     explicit FrontEnd(bool headless, const std::filesystem::path& contentDir = {},
                       bool verbose = false, RendererKind renderer = RendererKind::Auto,
-                      StartupTimeline* timeline = nullptr);
+                      StartupTimeline* timeline = nullptr, GlProbe* probe = nullptr);
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;

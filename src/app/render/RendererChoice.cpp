@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <system_error>
 
 namespace brivell {
 namespace {
@@ -50,7 +51,8 @@ GlProbe::GlProbe() {
     pid_ = fork();
     if (pid_ == 0) {
         close(ends[0]);
-        const std::string found = ProbeHere();
+        // The line's end tells the answer is whole, before this child's slow way out.
+        const std::string found = ProbeHere() + '\n';
         const ssize_t written = write(ends[1], found.data(), found.size());
         // Straight out: nothing of this process's own (its files, its exit handlers) is touched.
         _exit(written < 0 ? 1 : 0);
@@ -63,16 +65,17 @@ GlProbe::GlProbe() {
     pipe_ = ends[0];
 }
 
-// A probe not asked for its answer is not waited for.
+// A probe not asked for its answer is not waited for; one that answered is reaped only here, as
+// its ending (Mesa's memory unmapped) takes a while.
 GlProbe::~GlProbe() {
-    if (pipe_ < 0) return;
-    close(pipe_);
+    if (pid_ <= 0) return;
+    if (pipe_ >= 0) close(pipe_);
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
 }
 
 bool GlProbe::Needed(RendererKind kind) {
-    return kind == RendererKind::Auto && !EnvironmentChose();
+    return kind == RendererKind::Auto && !EnvironmentChose() && HasGraphicsDevice();
 }
 
 std::string GlProbe::Result() {
@@ -80,7 +83,7 @@ std::string GlProbe::Result() {
     if (pipe_ < 0) return found;
     pollfd wait{pipe_, POLLIN, 0};
     char buffer[256];
-    while (poll(&wait, 1, kProbeMilliseconds) == 1) {
+    while (found.find('\n') == std::string::npos && poll(&wait, 1, kProbeMilliseconds) == 1) {
         const ssize_t got = read(pipe_, buffer, sizeof buffer);
         if (got <= 0) break;
         found.append(buffer, static_cast<size_t>(got));
@@ -88,8 +91,17 @@ std::string GlProbe::Result() {
     close(pipe_);
     pipe_ = -1;
     kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    return found;
+    return found.substr(0, found.find('\n'));
+}
+
+bool HasGraphicsDevice(const std::filesystem::path& devices) {
+    std::error_code error;
+    if (std::filesystem::exists(devices / "nvidiactl", error)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator(devices / "dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) return true;
+    }
+    return false;
 }
 
 bool IsEmulatedGl(std::string_view glRenderer) {
@@ -102,6 +114,8 @@ bool IsEmulatedGl(std::string_view glRenderer) {
 ChosenRenderer MakeRenderer(SDL_Window* window, RendererKind kind, GlProbe* probe) {
     if (kind == RendererKind::Software) return Software(window, "asked for");
     const bool environmentChose = EnvironmentChose();
+    if (kind == RendererKind::Auto && !environmentChose && !HasGraphicsDevice())
+        return Software(window, "no graphics device here: OpenGL would be emulated");
     if (GlProbe::Needed(kind) && probe != nullptr) {
         const std::string gl = probe->Result();
         if (IsEmulatedGl(gl)) return Software(window, "OpenGL here is " + gl + ", emulated");

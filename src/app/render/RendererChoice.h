@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,9 @@ enum class RendererKind { Auto, Software, Accelerated };
 
 // Asks a child process which OpenGL the machine has (its GL_RENDERER string), so that this one
 // never loads an emulation it will not use: once loaded, Mesa keeps its memory and threads.
-// Started before SDL in this process, as the child opens a display of its own.
+// Started before SDL in this process, as the child opens a display of its own, and as early as
+// the program can: the child takes about as long as reading the content and building the scene,
+// which it runs beside, so the first frame does not wait for it.
 class GlProbe {
 public:
     GlProbe();
@@ -25,7 +28,8 @@ public:
     GlProbe& operator=(const GlProbe&) = delete;
     // Waits for the child; empty when it found no OpenGL or did not answer in time.
     std::string Result();
-    // Whether Auto leaves the choice to a probe: not when SDL_RENDER_DRIVER makes it.
+    // Whether Auto leaves the choice to a probe: not when SDL_RENDER_DRIVER makes it, nor on a
+    // machine without a graphics device, where the answer is known.
     static bool Needed(RendererKind kind);
 
 private:
@@ -42,5 +46,10 @@ struct ChosenRenderer {
 ChosenRenderer MakeRenderer(SDL_Window* window, RendererKind kind, GlProbe* probe);
 // Whether an OpenGL renderer string names a software emulation.
 bool IsEmulatedGl(std::string_view glRenderer);
+// Whether the device folder (/dev) has a device that OpenGL could run on: a DRM node (dri/card*,
+// dri/renderD*, the drivers of Mesa) or NVIDIA's own driver's. Without one any OpenGL is
+// emulated on the processor, as in a container, a virtual machine without a virtual GPU, or a
+// server, and no probe need ask.
+bool HasGraphicsDevice(const std::filesystem::path& devices = "/dev");
 
 }  // namespace brivell
