@@ -104,18 +104,30 @@ TEST_F(MissionSceneTest, AnOfferShowsTheRewardAsItWillBePaidAndTheLandOfItsGoal)
               "Reward: 112.5 XP and 25 coins");
 }
 
+// An offer and a reward waiting carry marks of their own.
 TEST_F(MissionSceneTest, AMarkShowsOverEveryPersonWithAnOfferAndThenOnlyWhereARewardWaits) {
+    const auto look = [this](int person) {
+        return At("World/Land0/Person" + std::to_string(person) + "/Mark")
+            .Get<SpriteRenderer>()
+            ->sprite;
+    };
     Frame();
-    for (int person = 0; person <= 2; ++person)
+    for (int person = 0; person <= 2; ++person) {
         EXPECT_TRUE(At("World/Land0/Person" + std::to_string(person) + "/Mark").activeSelf());
+        EXPECT_EQ(look(person), "mark_offer");
+    }
     Take(1);
     EXPECT_FALSE(At("World/Land0/Person0/Mark").activeSelf());
     missions.progress[0] = 5;
     Frame();
     Frame();
     EXPECT_TRUE(At("World/Land0/Person0/Mark").activeSelf());
+    EXPECT_EQ(look(0), "mark_reward");
     EXPECT_FALSE(At("World/Land0/Person1/Mark").activeSelf());
     EXPECT_FALSE(At("World/Land1/Person3/Mark").activeSelf());
+    ButtonAt("Canvas/Person0/Offer1/Claim").Click();
+    Frame();
+    EXPECT_EQ(look(0), "mark_offer");
 }
 
 TEST_F(MissionSceneTest, AMissionsPlaceAppearsOnlyUnderThatMission) {

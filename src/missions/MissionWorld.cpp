@@ -4,6 +4,7 @@
 #include "missions/MissionGoals.h"
 #include "missions/MissionSystem.h"
 #include "platform/SceneObject.h"
+#include "platform/Widgets.h"
 #include "shell/Lookups.h"
 #include "world/NPC_spawner.h"
 
@@ -14,8 +15,13 @@ void MissionWorld::OnFrame() {
     for (size_t person = 0; person < marks.size(); ++person) {
         SceneObject* mark = marks[person];
         if (mark == nullptr) continue;
-        const bool waiting = HasSomethingWaiting(static_cast<int>(person));
-        if (mark->activeSelf() != waiting) mark->SetActive(waiting);
+        const Waiting waiting = WaitingAt(static_cast<int>(person));
+        const bool shown = waiting != Waiting::Nothing;
+        if (mark->activeSelf() != shown) mark->SetActive(shown);
+        if (!shown) continue;
+        std::string& look = mark->Get<SpriteRenderer>()->sprite;
+        const std::string& wanted = waiting == Waiting::Reward ? rewardMark : offerMark;
+        if (look != wanted) look = wanted;
     }
     if (!missions_->isOnMission) return;
     for (NPC_spawner* place : missionPlaces) {
@@ -28,10 +34,13 @@ void MissionWorld::OnFrame() {
 
 // An offer waits while no mission is accepted; a reward waits at the person whose mission is
 // done.
-bool MissionWorld::HasSomethingWaiting(int person) const {
+MissionWorld::Waiting MissionWorld::WaitingAt(int person) const {
     const MissionSystem& m = *missions_;
-    if (!m.isOnMission) return m.missionsProgress[person] < kChainLimits[person];
-    return m.isMissionDone && PersonOf(m.currentMissionId) == person;
+    if (!m.isOnMission)
+        return m.missionsProgress[person] < kChainLimits[person] ? Waiting::Offer
+                                                                 : Waiting::Nothing;
+    return m.isMissionDone && PersonOf(m.currentMissionId) == person ? Waiting::Reward
+                                                                     : Waiting::Nothing;
 }
 
 }  // namespace brivell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -16,13 +17,17 @@ class SceneObject;
 // starts under its mission and keeps the place stocked from then on).
 class MissionWorld : public ComponentOf<MissionWorld> {
 public:
-    std::vector<SceneObject*> marks;          // by person; null for a person not in the world
+    // by person, each with a sprite renderer; null for a person not in the world
+    std::vector<SceneObject*> marks;
+    std::string offerMark;                    // the sprite over a person with an offer to accept
+    std::string rewardMark;                   // over the person whose accepted mission is done
     std::vector<NPC_spawner*> missionPlaces;  // each on a hidden object until its mission
 
     void OnFrame() override;
 
 private:
-    bool HasSomethingWaiting(int person) const;
+    enum class Waiting { Nothing, Offer, Reward };
+    Waiting WaitingAt(int person) const;
 
     const MissionSystem* missions_ = nullptr;
 };

@@ -180,6 +180,8 @@ void BuildMissionWorld(BuildContext& c) {
     SceneObject& root = c.scene.Create("MissionWorld");
     auto& world = root.Add<MissionWorld>();
     world.marks.assign(kPersons, nullptr);
+    world.offerMark = "mark_offer";
+    world.rewardMark = "mark_reward";
     for (const LandDef& land : c.content.lands) {
         for (const PersonDef& person : land.persons) {
             SceneObject& standing = *c.persons.at(person.person);
