@@ -130,6 +130,23 @@ TEST_F(MissionSceneTest, AMarkShowsOverEveryPersonWithAnOfferAndThenOnlyWhereARe
     EXPECT_EQ(look(0), "mark_offer");
 }
 
+// The accept of another person's offer is off while a mission runs; a line under the offer
+// says why, and the accepted mission's own offer shows none.
+TEST_F(MissionSceneTest, AnOfferThatWaitsForTheMissionUnderWaySaysSo) {
+    Take(1);
+    missions.ShowMissionPanel(1);
+    missions.ShowMissionPanel(0);
+    Frame();
+    const SceneObject& blocked = At("Canvas/Person1/Offer6/Blocked");
+    EXPECT_TRUE(blocked.IsActive());
+    EXPECT_EQ(blocked.Get<TextLabel>()->text, "Finish or cancel your current mission first.");
+    EXPECT_FALSE(ButtonAt("Canvas/Person1/Offer6/Accept").interactable);
+    EXPECT_FALSE(At("Canvas/Person0/Offer1/Blocked").activeSelf());
+    missions.CancelMission();
+    Frame();
+    EXPECT_FALSE(blocked.activeSelf());
+}
+
 TEST_F(MissionSceneTest, AMissionsPlaceAppearsOnlyUnderThatMission) {
     Frame();
     const size_t wasps = Count(Wasp);

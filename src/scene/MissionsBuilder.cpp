@@ -4,6 +4,7 @@
 #include "missions/MissionGoals.h"
 #include "missions/MissionStrip.h"
 #include "missions/MissionSystem.h"
+#include "missions/OfferBlockedLine.h"
 #include "missions/MissionWorld.h"
 #include "missions/OfferReward.h"
 #include "persistence/TranslationSystem.h"
@@ -118,9 +119,13 @@ void BuildOffer(BuildContext& c, SceneObject& panel, int person, const MissionOf
     if (!GoalOf(n).IsDoneAtOnce())
         LocalLabel(c, &offer, "Goal", {24, 200, 632, 144}, GoalText(c, n), 24);
     BuildOfferReward(c, offer, n);
-    Button& accept = c.CaptionButton(&offer, "Accept", {24, 420, 300, 110}, "mission_accept");
+    Button& accept = c.CaptionButton(&offer, "Accept", {24, 420, 300, 100}, "mission_accept");
     accept.onClick.Bind(missions, &MissionSystem::StartMIssion, n);
-    Button& claim = c.CaptionButton(&offer, "Claim", {356, 420, 300, 110}, "mission_claim");
+    auto& blocked = offer.Add<OfferBlockedLine>();
+    blocked.mission = n;
+    blocked.line = &c.Caption(&offer, "Blocked", {24, 522, 632, 28}, "offer_blocked", 22).object();
+    blocked.line->SetActive(false);
+    Button& claim = c.CaptionButton(&offer, "Claim", {356, 420, 300, 100}, "mission_claim");
     // The claimed offer closes and the person's next one (or thanks) takes its place.
     claim.onClick.Bind(missions, &MissionSystem::FinishMission, n);
     claim.onClick.Bind(close, &PanelSwitch::Hide);
