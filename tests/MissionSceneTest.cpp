@@ -202,5 +202,20 @@ TEST_F(MissionSceneTest, TheStripFollowsTheMissionAndTheDailyAndOpensTheProgress
     EXPECT_EQ(StripLine(0), "No mission: talk to the people you meet");
 }
 
+// The daily reward is written as the view opens; its basis beside it tells what it counts.
+TEST_F(MissionSceneTest, TheDailyRewardSaysTheStreakAndBoostItIsReckonedAt) {
+    Frame();
+    missions.Streak = 2;
+    ButtonAt("Canvas/MissionStrip").Click();
+    const auto text = [this](const char* path) { return At(path).Get<TextLabel>()->text; };
+    EXPECT_EQ(text("Canvas/MissionProgress/Daily/Basis"), "(at your streak of 2)");
+    EXPECT_NE(text("Canvas/MissionProgress/Daily/Reward").find("100"), std::string::npos);
+    player.xpBoost = 20;
+    ButtonAt("Canvas/MissionStrip").Click();
+    EXPECT_EQ(text("Canvas/MissionProgress/Daily/Basis"),
+              "(at your streak of 2, with a boost of 20%)");
+    EXPECT_NE(text("Canvas/MissionProgress/Daily/Reward").find("120"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace brivell

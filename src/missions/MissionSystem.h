@@ -86,6 +86,8 @@ public:
 
     // The experience a daily payout at the current streak gives.
     float DailyReward();
+    // The streak that payout counts: Streak, kept within 1 to MaxStreak.
+    int PaidStreak() const;
     // Pays today's mission once its goal is met; the frame check calls it, and the new day's
     // draw first, so that a goal met before midnight is not cleared unpaid.
     void PayDailyIfDone();
@@ -99,7 +101,6 @@ private:
     void FollowDoneState();
     void FollowGate();
     int DrawDailyGroup();
-    int PaidStreak() const;
     PlayerStats& Player();
     TimeCountingSystem& Timers();
 

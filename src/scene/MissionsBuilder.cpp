@@ -1,5 +1,6 @@
 #include "scene/MissionsBuilder.h"
 
+#include "missions/DailyRewardBasis.h"
 #include "missions/MissionChains.h"
 #include "missions/MissionGoals.h"
 #include "missions/MissionStrip.h"
@@ -166,7 +167,13 @@ void BuildProgressView(BuildContext& c, SceneObject& view) {
     daily.SetActive(false);
     c.Caption(&daily, "Caption", {24, 0, 632, 40}, "daily_title", 28);
     missions.DProgressText = &c.ui.Label(&daily, "Progress", {24, 48, 632, 60}, "", 26);
-    missions.rewardText = &c.ui.Label(&daily, "Reward", {24, 112, 632, 60}, "", 26);
+    missions.rewardText = &c.ui.Label(&daily, "Reward", {24, 112, 632, 52}, "", 26);
+    auto& basis = daily.Add<DailyRewardBasis>();
+    basis.label = &c.ui.Label(&daily, "Basis", {24, 164, 632, 34}, "", 22);
+    const LocalText& atStreak = c.UiText("daily_basis");
+    const LocalText& withBoost = c.UiText("daily_basis_boost");
+    basis.atStreak = {atStreak.pl, atStreak.en};
+    basis.withBoost = {withBoost.pl, withBoost.en};
     missions.DMissionProgressPanel = &daily;
 }
 
@@ -236,6 +243,7 @@ void BuildMissionPanels(BuildContext& c) {
     Button& strip = *c.missionStrip;
     strip.onClick.Bind(*view.Get<PanelSwitch>(), &PanelSwitch::Show);
     strip.onClick.Bind(missions, &MissionSystem::ShowMissionProgress);
+    strip.onClick.Bind(*view.FindChild("Daily")->Get<DailyRewardBasis>(), &DailyRewardBasis::Write);
     BuildDailyNotice(c);
 }
 
