@@ -140,6 +140,18 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.field) + std::to_string(info.index);
     });
 
+// The level has no cap, but a level or points at the end of the int range (an edited record)
+// stand there rather than wrap.
+TEST_F(PlayerStatsTest, ALevelAtTheEndOfTheIntRangeStandsThere) {
+    stats.Level = INT_MAX;
+    stats.LevelPoints = INT_MAX;
+    stats.currentXP = 250;
+    Frame();
+    EXPECT_EQ(stats.Level, INT_MAX);
+    EXPECT_EQ(stats.LevelPoints, INT_MAX);
+    EXPECT_FLOAT_EQ(stats.currentXP, 150);
+}
+
 TEST_F(PlayerStatsTest, DetailLabelsShowTheCappedValuesBeforeTheirRounding) {
     stats.AD = 12.5f;
     stats.MD = 7;

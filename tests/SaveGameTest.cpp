@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -391,6 +392,13 @@ TEST_F(SaveGameTest, ARecordStoredAsANumberIsKeptAsideAndTold) {
     Start();
     EXPECT_EQ(device.prefs.GetString("mainSave.unreadable"), "12");
     EXPECT_TRUE(Settings().unreadableSaveNotice->activeSelf());
+}
+
+// The seconds played stand at the end of the int range, which only an edited record reaches.
+TEST_F(SaveGameTest, TheTimePlayedStandsAtTheEndOfItsRange) {
+    Settings().TotalTimePlayed = INT_MAX - 1;
+    Frames(3 * 60);
+    EXPECT_EQ(Settings().TotalTimePlayed, INT_MAX);
 }
 
 // No save stores a value that is not a number: the record before stays.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "persistence/SaveRecord.h"
 #include "persistence/SaveState.h"
@@ -368,7 +369,8 @@ Routine SettingsSystem::autoSave() {
 Routine SettingsSystem::timeCounter() {
     for (;;) {
         co_await Wait(1);
-        ++TotalTimePlayed;
+        // 68 years of play; only an edited record starts near the end of the range.
+        if (TotalTimePlayed < std::numeric_limits<int>::max()) ++TotalTimePlayed;
     }
 }
 

@@ -28,6 +28,12 @@ void Round(float& value) {
     value = RoundTwoDecimals(value);
 }
 
+// The level has no cap; at the end of the int range, which only an edited record reaches, it
+// stands.
+void CountUp(int& value) {
+    if (value < std::numeric_limits<int>::max()) ++value;
+}
+
 // The coins counter holds the whole coins; coins past the int range, which only an edited record
 // holds, stand at its ends rather than wrap.
 int WholeCoins(float coins) {
@@ -122,8 +128,8 @@ void PlayerStats::LevelUp() {
     if (currentXP < maxXP) return;
     Play(LevelUpSound);
     const float needed = maxXP;
-    ++Level;
-    ++LevelPoints;
+    CountUp(Level);
+    CountUp(LevelPoints);
     maxXP = needed * 1.2f;
     currentXP -= needed;
     Energy += 50;
