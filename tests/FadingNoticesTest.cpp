@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "items/ThrowAwayQuestion.h"
+#include "platform/Button.h"
 #include "platform/Widgets.h"
 #include "support/TimersFixture.h"
 
@@ -178,6 +179,12 @@ TEST_F(FadingNoticesTest, AClaimTellsTheExperienceAndCoinsItPaid) {
     missions.claimReward[4]->Click();
     EXPECT_EQ(missions.missionsProgress[0], 6);
     EXPECT_EQ(Told(), "en:notice_mission_rewarded 90 25");
+}
+
+TEST_F(FadingNoticesTest, ATapOnTheEnergyRestsTimerSaysWhatItCounts) {
+    timers.EnergyRestGOInfo->SetActive(true);
+    timers.EnergyRestGOInfo->FindChild("Tap")->Get<Button>()->Click();
+    EXPECT_EQ(Told(), "en:notice_energy_rest");
 }
 
 }  // namespace

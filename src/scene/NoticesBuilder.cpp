@@ -3,15 +3,16 @@
 #include "missions/MissionSystem.h"
 #include "platform/Button.h"
 #include "shell/FadingNotices.h"
+#include "timers/TimeCountingSystem.h"
 
 namespace brivell {
 namespace {
 
 const char* const kWordingKeys[FadingNotices::KindCount] = {
-    "notice_deed_done",   "notice_escaped",         "notice_escape_failed",
-    "notice_no_energy",   "notice_no_energy_until", "notice_item_used",
-    "notice_item_put_on", "notice_item_taken_off",  "notice_item_thrown_away",
-    "notice_arrived",     "notice_mission_rewarded"};
+    "notice_deed_done",   "notice_escaped",          "notice_escape_failed",
+    "notice_no_energy",   "notice_no_energy_until",  "notice_item_used",
+    "notice_item_put_on", "notice_item_taken_off",   "notice_item_thrown_away",
+    "notice_arrived",     "notice_mission_rewarded", "notice_energy_rest"};
 
 FadingNotices::Wording WordingOf(const LocalText& text) {
     return {text.pl, text.en};
@@ -35,6 +36,10 @@ void BuildFadingNotices(BuildContext& c) {
     // A claim says what it paid, as a victory's list does.
     for (Button* claim : c.missions->claimReward)
         claim->onClick.Bind(notices, &FadingNotices::TellMissionReward);
+    // The energy rest's timer in the HUD says what it counts when tapped; the tap takes a
+    // finger's height about the small box.
+    SceneObject& rest = c.ui.Rect(c.timers->EnergyRestGOInfo, "Tap", {0, -6, 204, 96});
+    rest.Add<Button>().onClick.Bind(notices, &FadingNotices::TellEnergyRest);
     // Above the player's head in the land, over the history in a fight; taps go through.
     notices.backColor = palette::Panel;
     notices.textColor = palette::Text;

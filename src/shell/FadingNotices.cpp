@@ -33,6 +33,10 @@ void FadingNotices::TellMissionReward() {
     Show(text);
 }
 
+void FadingNotices::TellEnergyRest() {
+    Tell(EnergyRestCounts);
+}
+
 void FadingNotices::Show(const std::string& text) {
     const bool joins = panel->activeSelf() && scene().time - toldAt_ < kSameMoment;
     label->text = joins ? label->text + '\n' + text : text;

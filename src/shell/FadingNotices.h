@@ -34,7 +34,8 @@ public:
         ItemTakenOff,
         ItemThrownAway,
         Arrived,
-        MissionRewarded,  // "{xp}" and "{coins}" stand for what the claim paid
+        MissionRewarded,   // "{xp}" and "{coins}" stand for what the claim paid
+        EnergyRestCounts,  // what the energy rest's timer counts, told at a tap on it
         KindCount
     };
     using Wording = std::array<std::string, 2>;  // Polish, English; "{}" stands for the detail
@@ -56,6 +57,7 @@ public:
     void TellArrival(int land);
     // After a mission's claim: the experience (with a running boost) and the coins it paid.
     void TellMissionReward();
+    void TellEnergyRest();
     void OnFrame() override;
 
 private:
