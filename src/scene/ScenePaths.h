@@ -37,6 +37,10 @@ inline constexpr const char* kJourneyButton = "Canvas/PanelButtons/panel_journey
 inline constexpr const char* kOnlineButton = "Canvas/PanelButtons/panel_online";
 inline constexpr const char* kSettingsButton = "Canvas/PanelButtons/panel_settings";
 
+// The guide's text for the keyboard, the mouse and touch, and the one for a gamepad.
+inline constexpr const char* kGuideText = "Canvas/Guide/Text";
+inline constexpr const char* kGuidePadText = "Canvas/Guide/PadText";
+
 // The main panels and what is tapped in them.
 inline constexpr const char* kProfile = "Canvas/Profile";
 inline constexpr const char* kBag = "Canvas/Inventory";

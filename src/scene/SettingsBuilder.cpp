@@ -62,6 +62,10 @@ SceneObject& BuildGuide(BuildContext& c) {
     c.Caption(&guide, "Title", {30, 24, 480, 50}, "guide_title", 34);
     c.CloseButton(guide, {520, 16, 104, 96});
     c.Caption(&guide, "Text", {30, 130, 580, 600}, "guide_text", 26);
+    // In its place while the player plays with a gamepad (the front end shows one or the other).
+    c.Caption(&guide, "PadText", {30, 130, 580, 600}, "guide_text_pad", 26)
+        .object()
+        .SetActive(false);
     c.CaptionButton(&guide, scenepaths::kOk, {210, 760, 220, 100}, "ok")
         .onClick.Bind(*guide.Get<PanelSwitch>(), &PanelSwitch::Hide);
     return guide;

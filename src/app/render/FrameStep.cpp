@@ -31,7 +31,9 @@ void FrameStep::Begin(double now) {
 
 void FrameStep::Handle(const SDL_Event& event) {
     // Keys typed into an input field do not walk or go back.
-    if (!frontEnd_.Handle(event, game_.scene())) input_.Handle(event);
+    if (frontEnd_.Handle(event, game_.scene())) return;
+    input_.Handle(event);
+    gamepads_.Handle(event, game_.scene());
 }
 
 bool FrameStep::Run(bool redraw) {
@@ -51,6 +53,7 @@ bool FrameStep::Run(bool redraw) {
     } else {
         drew = frontEnd_.DrawIfChanged(scene);
     }
+    if (drew) gamepads_.Start();
     pacer_.SetFrameRate(frontEnd_.FrameRate(system_.frameRateLimit()));
     // A held walk key sends no events between its repeats (a browser's none at all), so the walk
     // itself keeps the steps coming.

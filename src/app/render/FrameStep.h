@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/render/FramePacer.h"
+#include "app/render/GamepadInput.h"
 
 namespace brivell {
 
@@ -36,7 +37,7 @@ public:
     // Starts the step taken at `now`, before its events.
     void Begin(double now);
     // An event of this step: to the front end (taps, the action key, an input field), then, unless
-    // an input field took it, to the keys that walk and go back.
+    // an input field took it, to the keys that walk and go back and to the game controllers.
     void Handle(const SDL_Event& event);
     // The notifications due, the game's frame, and a frame on the screen when something on it
     // changed (whatever changed when `redraw`, for a screenshot). True when it drew; the front end
@@ -54,6 +55,7 @@ private:
     double deliverySeconds_;
     double nextDelivery_ = 0;
     FramePacer pacer_;
+    GamepadInput gamepads_;
     double now_ = 0;
     double lastStep_;
 };

@@ -6,8 +6,9 @@
 
 namespace brivell {
 
-// Keyboard state read from SDL events: arrows or WASD walk, Esc and Backspace are the back key.
-// SDL lets go of the held keys when the window loses focus, so no walk goes on unheld.
+// Keyboard and game controller state read from SDL events: arrows or WASD, a pad's d-pad or its
+// left stick walk; Esc, Backspace and the pad's east button are the back key. SDL lets go of the
+// held keys when the window loses focus, so no walk goes on unheld.
 class SdlInput : public Input {
 public:
     // Call once per frame before the events of that frame.
@@ -18,9 +19,11 @@ public:
     Vec3 WalkDirection() const override;
 
 private:
+    void HandlePad(const SDL_Event& event);
+
     bool backPressed_ = false;
-    // Per direction, which of its two keys are held (1 the arrow, 2 the letter): letting go of
-    // one while the other is held keeps the walk going.
+    // Per direction, which of its keys are held (1 the arrow, 2 the letter, 4 the d-pad, 8 the
+    // stick): letting go of one while another is held keeps the walk going.
     unsigned left_ = 0, right_ = 0, up_ = 0, down_ = 0;
 };
 
