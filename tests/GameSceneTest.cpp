@@ -238,5 +238,29 @@ TEST_F(GameSceneTest, ANewPlayerStartsInTheValleyWithASwordAndPotions) {
     EXPECT_FLOAT_EQ(stats.HP, 100);
 }
 
+// A close button's corner is its own: no caption beside it in its panel runs under it.
+TEST_F(GameSceneTest, NoCaptionRunsUnderAPanelsCloseButton) {
+    std::vector<const SceneObject*> pending(game->roots().begin(), game->roots().end());
+    int closes = 0;
+    while (!pending.empty()) {
+        const SceneObject& o = *pending.back();
+        pending.pop_back();
+        for (const SceneObject* child : o.children())
+            pending.push_back(child);
+        const SceneObject* close = o.FindChild("Close");
+        if (close == nullptr || close->Get<Button>() == nullptr) continue;
+        ++closes;
+        const UiRect& x = *close->Get<UiRect>();
+        for (const SceneObject* child : o.children()) {
+            const UiRect* r = child->Get<UiRect>();
+            if (child == close || r == nullptr || child->Get<TextLabel>() == nullptr) continue;
+            const bool apart = r->x + r->w <= x.x || x.x + x.w <= r->x || r->y + r->h <= x.y ||
+                               x.y + x.h <= r->y;
+            EXPECT_TRUE(apart) << o.name << "/" << child->name;
+        }
+    }
+    EXPECT_GT(closes, 3);
+}
+
 }  // namespace
 }  // namespace brivell

@@ -191,7 +191,8 @@ void BuildMap(BuildContext& c) {
     Button& plus = c.ui.MakeButton(&panel, "Plus", {132, 70, 96, 96}, "+");
     plus.onClick.Bind(map, &MapSizeSystem::Plus);
     map.PlusButton = &plus.object();
-    c.Caption(&panel, "Hint", {252, 70, 440, 96}, "map_hint", 24);
+    // Beside the size buttons, clear of the close button.
+    c.Caption(&panel, "Hint", {252, 70, 336, 96}, "map_hint", 24);
 
     // A new player knows what he carries from the start.
     for (const BagEntryDef& entry : c.content.newPlayer.bag)
