@@ -36,6 +36,12 @@ bench: build
 install: build
 	cmake --install $(BUILD)
 
+# The Debian package, in $(BUILD)/package.
+.PHONY: deb
+deb: build
+	@scripts/install-package-tools.sh
+	cd $(BUILD) && cpack -G DEB --config CPackConfig.cmake
+
 clean:
 	rm -rf $(BUILD)
 

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
+# Another list for another purpose (scripts/install-package-tools.sh).
+if [ -n "${PACKAGES:-}" ]; then read -ra packages <<<"$PACKAGES"; fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -132,6 +132,7 @@ int Run(const Options& options, StartupTimeline& timeline) {
     for (const StartupNotice notice : services.storage.TakeStartupNotices())
         services.system.AddStartupNotice(notice);
     const std::filesystem::path contentDir = ContentDirOf(options);
+    if (options.verbose) std::fprintf(stderr, "brivell: content: %s\n", contentDir.c_str());
     // The world first: broken content stops the program before a window opens.
     std::shared_ptr<const Content> content = ReadContent(contentDir);
     timeline.Mark("content read");
