@@ -453,6 +453,10 @@ TEST_F(SaveGameTest, ABrokenImportChangesNothingAndSaysWhy) {
     damaged[13] = "lots";
     std::vector<std::string> misfit = Fields(before);
     misfit[44] = "6";
+    std::vector<std::string> noNumber = Fields(before);
+    noNumber[0] = "nan";
+    std::vector<std::string> doneUnaccepted = Fields(before);
+    doneUnaccepted[33] = "1";
     struct Case {
         std::string text;
         bool english;
@@ -465,6 +469,9 @@ TEST_F(SaveGameTest, ABrokenImportChangesNothingAndSaysWhy) {
          "the save, to its last character. Nothing was changed."},
         {Join(damaged), false, "Nic nie zmieniono: zapis jest uszkodzony w polu 13"},
         {Join(misfit), true, "Nothing was changed: the save does not fit this game in field 44"},
+        {Join(noNumber), false, "Nic nie zmieniono: zapis jest uszkodzony w polu 0"},
+        {Join(doneUnaccepted), true,
+         "Nothing was changed: the save does not fit this game in field 33"},
         {before.substr(0, before.size() - 5) + "@1$0.5a", true,
          "The save is cut short or has too many parts. Nothing was changed."},
     };
