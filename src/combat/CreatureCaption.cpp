@@ -33,8 +33,9 @@ void CreatureCaption::OnFrame() {
     if (named_ != nullptr && Language() != namedIn_) Fill(inZone, *named_);
 }
 
-int CreatureCaption::Language() const {
-    return FindSettings(scene()).languageId == 1 ? 1 : 0;
+int CreatureCaption::Language() {
+    if (settings_ == nullptr) settings_ = &FindSettings(scene());
+    return settings_->languageId == 1 ? 1 : 0;
 }
 
 void CreatureCaption::Fill(View& view, const SceneObject& creature) {

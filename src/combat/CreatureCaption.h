@@ -46,10 +46,11 @@ public:
 
 private:
     void Fill(View& view, const SceneObject& creature);
-    int Language() const;
+    int Language();
 
-    const SceneObject* named_ = nullptr;  // whose zone the caption names
-    int namedIn_ = 0;                     // the language it was named in
+    const SceneObject* named_ = nullptr;        // whose zone the caption names
+    int namedIn_ = 0;                           // the language it was named in
+    const SettingsSystem* settings_ = nullptr;  // found once; the frame tick reads it
 };
 
 }  // namespace brivell
