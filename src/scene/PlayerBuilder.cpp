@@ -74,8 +74,9 @@ void BuildPlayer(BuildContext& c) {
 
 void BuildHud(BuildContext& c) {
     UiKit& ui = c.ui;
+    // Opaque: the land's creatures walk under it and must not show through.
     SceneObject& hud =
-        ui.Fill(c.canvas, "Hud", {0, 0, 720, playfield::Top}, palette::Panel).object();
+        ui.Fill(c.canvas, "Hud", {0, 0, 720, playfield::Top}, palette::Solid).object();
     PlayerStats& s = *c.stats;
     s.miniHPbar = &ui.Bar(&hud, "HpBar", {16, 14, 340, 46}, palette::Health, &s.miniHpPoints, 26);
     s.miniEnergybar =

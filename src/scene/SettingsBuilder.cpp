@@ -39,10 +39,11 @@ TextLabel& SettingButton(BuildContext& c, SceneObject& panel, const char* name, 
     return *caption;
 }
 
-// The guide is new to the player until he opens it once.
-SceneObject& AttentionMark(BuildContext& c, SceneObject& parent, float x) {
-    SceneObject& mark = c.ui.Fill(&parent, "Attention", {x, 8, 40, 40}, palette::Health).object();
-    c.ui.Label(&mark, "Text", {0, 0, 40, 40}, "!", 28, TextLabel::Align::Center);
+// The guide is new to the player until he opens it once. The mark sits in its button's corner,
+// clear of the button's word.
+SceneObject& AttentionMark(BuildContext& c, SceneObject& parent, Box box) {
+    SceneObject& mark = c.ui.Fill(&parent, "Attention", box, palette::Health).object();
+    c.ui.Label(&mark, "Text", {0, 0, box.w, box.h}, "!", 26, TextLabel::Align::Center);
     return mark;
 }
 
@@ -126,7 +127,7 @@ void BuildSettingsPanel(BuildContext& c) {
     Button& openGuide = c.CaptionButton(&panel, "Guide", Row(4), "guide_open");
     openGuide.onClick.Bind(*guide.Get<PanelSwitch>(), &PanelSwitch::Show);
     openGuide.onClick.Bind(s, &SettingsSystem::SetGuideOpenTrue);
-    s.guidesAttentions.push_back(&AttentionMark(c, openGuide.object(), 616));
+    s.guidesAttentions.push_back(&AttentionMark(c, openGuide.object(), {616, 8, 40, 40}));
 
     SceneObject& transfer = BuildTransferScreen(c);
     c.CaptionButton(&panel, "Transfer", Row(5), "save_transfer")
@@ -217,9 +218,10 @@ void BuildLanguagePicker(BuildContext& c) {
 void BuildSettings(BuildContext& c) {
     BuildSettingsPanel(c);
     BuildOnlinePanel(c);
-    // The settings button of the panel bar carries the guide's mark too.
+    // The settings button of the panel bar carries the guide's mark too, above its word, which
+    // fills the button's width.
     SceneObject& button = *c.panelButtons.at(panels::Settings);
-    c.settings->guidesAttentions.push_back(&AttentionMark(c, button, 92));
+    c.settings->guidesAttentions.push_back(&AttentionMark(c, button, {102, -6, 34, 34}));
     BuildSaveIndicators(c);
     BuildLanguagePicker(c);
 }

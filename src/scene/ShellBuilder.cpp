@@ -67,7 +67,7 @@ void BuildActionButton(BuildContext& c) {
 
 void BuildMainButtons(BuildContext& c) {
     SceneObject& bar =
-        c.ui.Fill(c.canvas, "PanelButtons", {0, 1156, 720, 124}, palette::Panel).object();
+        c.ui.Fill(c.canvas, "PanelButtons", {0, 1156, 720, 124}, palette::Solid).object();
     const char* keys[] = {"panel_profile", "panel_bag", "panel_journey", "panel_online",
                           "panel_settings"};
     for (int loc = 0; loc < static_cast<int>(std::size(keys)); ++loc) {
