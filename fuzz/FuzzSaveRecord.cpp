@@ -72,7 +72,8 @@ void CheckTakenWhole(Game& game, std::string_view text) {
     MemoryPrefs& prefs = game.device().prefs;
     prefs.SetStringAndInt(SaveKey, saved, "saveLocated", 1);
     FindSettings(game.scene()).LoadGame();
-    Require(!prefs.HasKey(UnreadableKey), "a saved record reads again");
+    const bool again = !prefs.HasKey(UnreadableKey);
+    Require(again, again ? "" : "a saved record reads again: " + game.device().log.lines.back());
     Require(game.Record() == saved, "a record is taken whole");
     game.Walk(2);
 }

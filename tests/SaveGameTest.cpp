@@ -331,6 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"DailyProgressNotANumber", 61, "nan#0#0"},
         UnreadableCase{"DoneWithNoMissionAccepted", 33, "1"},
         UnreadableCase{"TwoItemsAtOnePlace", 29, "8|0#8|1"},
+        // The new player's bag holds a potion at place 8 past the record's one piece.
+        UnreadableCase{"AtAPlaceTheEntriesPastTheRecordHold", 29, "8|1"},
         UnreadableCase{"WornAtAnotherItemsPlace", 29, "0|9"},
         UnreadableCase{"APotionWorn", 29, "2|0"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -292,11 +292,14 @@ Why ARune(const GameState& s, const SavedParts&) {
 }
 
 // Every entry at a place of its own, and a worn item only at the equipment place it is worn at:
-// no move or use puts two items at one place or wears one elsewhere. An item the content no
+// no move or use puts two items at one place or wears one elsewhere. The bag is looked at as the
+// record leaves it, with the entries past its last piece as they are. An item the content no
 // longer has is not looked at; its place is emptied.
 Why BagPlaces(const GameState& s, const SavedParts& parts) {
+    const std::vector<std::string>& live = parts.inventory.eqIds;
     std::array<bool, kInventoryPlaces> taken{};
-    for (const std::string& text : s.eqIds) {
+    for (size_t i = 0; i < std::max(s.eqIds.size(), live.size()); ++i) {
+        const std::string& text = i < s.eqIds.size() ? s.eqIds[i] : live[i];
         if (text.empty()) continue;
         const InventoryEntry entry = InventoryEntry::Split(text);
         const std::optional<int> place = entry.Place();
