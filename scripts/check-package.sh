@@ -4,6 +4,7 @@
 # (scripts/install-package-tools.sh installs them).
 #   appstream  the metainfo file passes appstreamcli validate --no-net
 #   desktop    the desktop entry passes desktop-file-validate
+#   manual     the manual page names every option the program's usage names
 #   build      cpack makes build/package/brivell_*.deb (the other package checks use it)
 #   lintian    lintian finds no error in the package
 #   unpacked   the package unpacked into a temporary root starts headless, plays a few frames,
@@ -30,6 +31,16 @@ case $check in
   desktop)
     need desktop-file-validate
     desktop-file-validate "$source/data/brivell.desktop" ;;
+  manual)
+    # The usage comes with the refusal of an option that does not exist.
+    options=$("$build/brivell" --no-such-option 2>&1 | tail -n +2 | grep -o -- '--[a-z-]*' | sort -u)
+    [ -n "$options" ] || { echo "the program printed no usage"; exit 1; }
+    page=$(sed 's/\\-/-/g' "$source/data/brivell.6")
+    missing=0
+    for option in $options; do
+      grep -q -- "$option" <<<"$page" || { echo "brivell.6 lacks $option"; missing=1; }
+    done
+    exit $missing ;;
   build)
     need cpack dpkg-deb dpkg-shlibdeps
     rm -rf "$build/package"
