@@ -74,6 +74,17 @@ TEST_F(ActionButtonTest, PressClicksOnlyWhileUpAndTappable) {
     EXPECT_EQ(clicks, 1);
 }
 
+// An open main panel covers the button: the key presses it no more than a tap does.
+TEST_F(ActionButtonTest, APressUnderAnOpenMainPanelClicksNothing) {
+    CountClicks();
+    Raise();
+    ui.OpenClose(1);
+    EXPECT_FALSE(button.Press());
+    ui.OpenClose(1);
+    EXPECT_TRUE(button.Press());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ActionButtonTest, AStayInAZoneRaisesItAndAPressRunsTheZonesAction) {
     OnTriggerAction& zone = Zone(OnTriggerAction::OtherActionZone, ZoneSpot);
     zone.whitchProgress = 10;

@@ -5,6 +5,7 @@
 #include "platform/Button.h"
 #include "platform/SceneObject.h"
 #include "shell/Lookups.h"
+#include "shell/UiController.h"
 
 namespace brivell {
 namespace {
@@ -30,7 +31,17 @@ void ActionButton::OnFrame() {
 bool ActionButton::Press() {
     Fight& fight = FindFight(scene());
     if (fight.isInFight) return ClickIfShown(*fight.AttackBtn);
-    return raised && ClickIfShown(*button_);
+    return raised && !UnderAMainPanel() && ClickIfShown(*button_);
+}
+
+// An open main panel covers the button, so the key reaches it no more than a tap does.
+bool ActionButton::UnderAMainPanel() const {
+    const UiController& ui = FindUi(scene());
+    for (const SceneObject* panel :
+         {ui.Profil, ui.Ekwipunek, ui.Podroz, ui.Online, ui.Ustawienia}) {
+        if (panel != nullptr && panel->activeSelf()) return true;
+    }
+    return false;
 }
 
 }  // namespace brivell

@@ -21,10 +21,12 @@ public:
 
     // What the action key does (Space, E or Enter on the desktop): in a fight it strikes, as the
     // attack button is the action of that moment; otherwise it clicks this button as a tap does,
-    // while it is up. True when a button was clicked.
+    // while it is up and no main panel covers it. True when a button was clicked.
     bool Press();
 
 private:
+    bool UnderAMainPanel() const;
+
     Button* button_ = nullptr;
     Animator* animator_ = nullptr;
 };
