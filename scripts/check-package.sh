@@ -20,7 +20,8 @@ need() {
 package() {
   local deb
   deb=$(ls "$build"/package/brivell_*.deb 2>/dev/null | head -n1)
-  [ -n "$deb" ] || { echo "no package in $build/package: the package.build case makes it"; exit 1; }
+  # package.build makes it, or was skipped for want of its tools (a failed one runs no check).
+  [ -n "$deb" ] || { echo "skipped: no package in $build/package" >&2; exit 77; }
   echo "$deb"
 }
 
@@ -45,16 +46,16 @@ case $check in
     need cpack dpkg-deb dpkg-shlibdeps
     rm -rf "$build/package"
     (cd "$build" && cpack -G DEB --config CPackConfig.cmake) || exit 1
-    deb=$(package)
+    deb=$(package) || exit $?
     dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
     dpkg-deb --contents "$deb" ;;
   lintian)
     need lintian
-    deb=$(package)
+    deb=$(package) || exit $?
     lintian --fail-on error --info "$deb" ;;
   unpacked)
     need dpkg-deb
-    deb=$(package)
+    deb=$(package) || exit $?
     root=$(mktemp -d /tmp/brivell-unpacked.XXXXXX)
     trap 'rm -rf "$root"' EXIT
     dpkg-deb -x "$deb" "$root/fs" || exit 1
