@@ -21,7 +21,7 @@ bool ItemGives(const Content& content, int item, int counter) {
 
 bool KindRaises(const Content& content, const CreatureDef& kind, int counter) {
     if (kind.stats.isGivingProgress && kind.stats.progressId == counter) return true;
-    return std::ranges::any_of(kind.drops, [&](const DropDef& drop) {
+    return std::any_of(kind.drops.begin(), kind.drops.end(), [&](const DropDef& drop) {
         return drop.rate > 0 && ItemGives(content, drop.item, counter);
     });
 }
@@ -71,11 +71,11 @@ std::vector<int> GoalLands(const Content& content, int mission) {
         };
         if (home >= 0 && raises(content.lands[home])) continue;
         for (const LandDef& land : content.lands) {
-            if (raises(land) && std::ranges::find(lands, land.id) == lands.end())
+            if (raises(land) && std::find(lands.begin(), lands.end(), land.id) == lands.end())
                 lands.push_back(land.id);
         }
     }
-    std::ranges::sort(lands);
+    std::sort(lands.begin(), lands.end());
     return lands;
 }
 
