@@ -41,7 +41,8 @@ TEST(GoalLandsTest, TheLandNamedFollowsTheDeedWhereverItStands) {
     Content content = *ReadContent(BRIVELL_SOURCE_CONTENT);
     constexpr int Oak = 19, OakCounter = 15;
     auto& forest = content.lands[1].deeds;
-    const auto oak = std::ranges::find(forest, OakCounter, &DeedDef::counter);
+    const auto oak = std::find_if(forest.begin(), forest.end(),
+                                  [](const DeedDef& deed) { return deed.counter == OakCounter; });
     ASSERT_NE(oak, forest.end());
     content.lands[3].deeds.push_back(*oak);
     forest.erase(oak);
