@@ -308,6 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
     Records, UnreadableSaveTest,
     testing::Values(
         UnreadableCase{"OtherVersion", -1, "1@2@3$0.4"}, UnreadableCase{"NoTag", -1, "garbage"},
+        UnreadableCase{"OneControlByte", -1, "\x01"}, UnreadableCase{"OneLetter", -1, "a"},
         UnreadableCase{"TooFewFields", -1, "1@2@3$0.5a"},
         UnreadableCase{"FloatThatDoesNotParse", 13, "x"},
         UnreadableCase{"LandOutsideTheLands", 44, "6"},

@@ -55,9 +55,9 @@ int NextFrameLimit(int limit) {
 // The stored record; one stored as a number, by another program, as its digits, so that it is
 // kept aside and told like any record that does not read rather than lost under a new game.
 std::string StoredRecord(const Prefs& prefs) {
-    constexpr std::string_view kNoText = "\x01";
-    const std::string text = prefs.GetString(prefkeys::Save, kNoText);
-    if (text != kNoText) return text;
+    // A key that holds no text gives back whichever fallback it is asked with.
+    const std::string text = prefs.GetString(prefkeys::Save, "a");
+    if (text != "a" || prefs.GetString(prefkeys::Save, "b") != "b") return text;
     return prefs.HasKey(prefkeys::Save) ? std::to_string(prefs.GetInt(prefkeys::Save)) : "";
 }
 
