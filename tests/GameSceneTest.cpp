@@ -254,8 +254,8 @@ TEST_F(GameSceneTest, NoCaptionRunsUnderAPanelsCloseButton) {
         for (const SceneObject* child : o.children()) {
             const UiRect* r = child->Get<UiRect>();
             if (child == close || r == nullptr || child->Get<TextLabel>() == nullptr) continue;
-            const bool apart = r->x + r->w <= x.x || x.x + x.w <= r->x || r->y + r->h <= x.y ||
-                               x.y + x.h <= r->y;
+            const bool apart =
+                r->x + r->w <= x.x || x.x + x.w <= r->x || r->y + r->h <= x.y || x.y + x.h <= r->y;
             EXPECT_TRUE(apart) << o.name << "/" << child->name;
         }
     }
