@@ -50,7 +50,9 @@ bool WaitForDeliveryRun() {
 
 struct DesktopPlatform {
     explicit DesktopPlatform(const Options& options)
-        : storage(DataDirOf(options), WaitForDeliveryRun), log(options.verbose) {}
+        : storage(DataDirOf(options), WaitForDeliveryRun), log(options.verbose) {
+        system.KeepRecordFilesIn(DataDirOf(options), clock);
+    }
 
     SystemClock clock;
     DeviceRandom random;

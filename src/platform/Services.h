@@ -91,6 +91,14 @@ enum class StartupNotice {
     SettingsKeptAside,
 };
 
+// A saved game read back from a file of the player's.
+struct RecordFileRead {
+    enum class Fault { None, NoFile, TooLarge };
+    Fault fault = Fault::NoFile;
+    std::string text;
+    std::string path;
+};
+
 class System {
 public:
     virtual ~System() = default;
@@ -112,6 +120,12 @@ public:
     // The game's data lives in a browser's storage for the site, not in a folder on a disk: the
     // storage notices speak of that.
     virtual bool KeepsDataInBrowser() const { return false; }
+    // Saved games can be moved as files the game writes and reads itself (the desktop's
+    // exports/); the browser's page has file buttons of its own.
+    virtual bool KeepsRecordFiles() const { return false; }
+    // The new file's path, shown to the player; empty where it could not be written.
+    virtual std::string WriteRecordFile(std::string_view /*record*/) { return {}; }
+    virtual RecordFileRead ReadRecordFile() { return {}; }
 };
 
 class Input {

@@ -9,6 +9,7 @@
 #include "scene/ScenePaths.h"
 #include "shell/GameIds.h"
 #include "shell/OpensClean.h"
+#include "shell/RecordFiles.h"
 #include "shell/UiController.h"
 #include "shell/VersionController.h"
 #include "world/ActiveFalse_timer.h"
@@ -20,6 +21,10 @@ constexpr int kQualityLevels = 6;
 constexpr float kRowHeight = 96;  // a tap target of 48 dp
 constexpr float kRowStep = 104;
 constexpr float kSavedNoticeSeconds = 1.5f;
+
+// What the file buttons tell, in the order of RecordFiles::Message.
+constexpr std::array<const char*, RecordFiles::MessageCount> kRecordFileKeys{
+    "file_written", "file_not_written", "file_read", "file_none", "file_too_large"};
 
 // Why an import is refused, in the order of RecordFault.
 constexpr std::array<const char*, 5> kImportProblemKeys{"import_empty", "import_other_version",
@@ -72,9 +77,25 @@ SceneObject& BuildGuide(BuildContext& c) {
     return guide;
 }
 
+// Under Export and Import, where the platform moves saved games as files itself.
+void BuildFileButtons(BuildContext& c, SceneObject& screen, InputField& field, TextLabel& message) {
+    SceneObject& row = c.ui.Rect(&screen, "Files", {30, 780, 580, 110});
+    auto& files = row.Add<RecordFiles>();
+    files.field = &field;
+    files.message = &message;
+    for (const char* key : kRecordFileKeys) {
+        files.messagesPl.push_back(c.UiText(key).pl);
+        files.messagesEng.push_back(c.UiText(key).en);
+    }
+    c.CaptionButton(&row, "ToFile", {0, 0, 280, 110}, "to_file")
+        .onClick.Bind(files, &RecordFiles::ToFile);
+    c.CaptionButton(&row, "FromFile", {300, 0, 280, 110}, "from_file")
+        .onClick.Bind(files, &RecordFiles::FromFile);
+}
+
 SceneObject& BuildTransferScreen(BuildContext& c) {
     SettingsSystem& s = *c.settings;
-    SceneObject& screen = c.PopUp("SaveTransfer", {40, 240, 640, 800});
+    SceneObject& screen = c.PopUp("SaveTransfer", {40, 180, 640, 920});
     s.customLoadingPanel = &screen;
     c.Caption(&screen, "Title", {30, 24, 480, 90}, "transfer_title", 32);
     c.CloseButton(screen, {520, 16, 104, 96});
@@ -82,7 +103,7 @@ SceneObject& BuildTransferScreen(BuildContext& c) {
     SceneObject& box = c.ui.Fill(&screen, "Record", {30, 284, 580, 236}, palette::Panel).object();
     InputField& field = box.Add<InputField>();
     s.customSaving = &field;
-    s.importProblemText = &c.ui.Label(&screen, "Problem", {30, 530, 580, 96}, "", 24);
+    s.importProblemText = &c.ui.Label(&screen, "Problem", {30, 526, 580, 116}, "", 22);
     c.CaptionButton(&screen, "Export", {30, 650, 280, 110}, "export")
         .onClick.Bind(s, &SettingsSystem::CustomLoad);
     auto& clean = screen.Add<OpensClean>();
@@ -99,6 +120,7 @@ SceneObject& BuildTransferScreen(BuildContext& c) {
         .onClick.Bind(*question.Get<PanelSwitch>(), &PanelSwitch::Hide);
     c.CaptionButton(&screen, "Import", {330, 650, 280, 110}, "import")
         .onClick.Bind(*question.Get<PanelSwitch>(), &PanelSwitch::Show);
+    BuildFileButtons(c, screen, field, *s.importProblemText);
     return screen;
 }
 

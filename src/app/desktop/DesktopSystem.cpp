@@ -65,6 +65,19 @@ std::vector<std::string> DesktopSystem::QualityNames() const {
     return {brivell::QualityNames.begin(), brivell::QualityNames.end()};
 }
 
+void DesktopSystem::KeepRecordFilesIn(const std::filesystem::path& dataDir, Clock& clock) {
+    recordFiles_.emplace(dataDir);
+    clock_ = &clock;
+}
+
+std::string DesktopSystem::WriteRecordFile(std::string_view record) {
+    return recordFiles_ ? recordFiles_->Write(record, clock_->Now()) : std::string();
+}
+
+RecordFileRead DesktopSystem::ReadRecordFile() {
+    return recordFiles_ ? recordFiles_->ReadNewest() : RecordFileRead();
+}
+
 void StderrLog::Write(std::string_view line) {
     if (enabled_) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }

@@ -3,9 +3,12 @@
 // The desktop's clock, random source and system services.
 
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <random>
 #include <utility>
 
+#include "app/desktop/SaveExportFile.h"
 #include "platform/Services.h"
 
 namespace brivell {
@@ -49,6 +52,11 @@ public:
     char DecimalSeparator() const override { return decimalSeparator_; }
     std::vector<StartupNotice> StartupNotices() const override { return startupNotices_; }
     void AddStartupNotice(StartupNotice notice) { startupNotices_.push_back(notice); }
+    bool KeepsRecordFiles() const override { return recordFiles_.has_value(); }
+    std::string WriteRecordFile(std::string_view record) override;
+    RecordFileRead ReadRecordFile() override;
+    // Saved games are moved as files of the data folder's exports/, named by the clock's date.
+    void KeepRecordFilesIn(const std::filesystem::path& dataDir, Clock& clock);
 
     bool quitRequested() const { return quitRequested_; }
     // True once for each request: the main loop then builds the game anew.
@@ -63,6 +71,8 @@ private:
     float masterVolume_ = 1;
     char decimalSeparator_ = '.';
     std::vector<StartupNotice> startupNotices_;
+    std::optional<SaveExportFile> recordFiles_;
+    Clock* clock_ = nullptr;
 };
 
 // Debug lines go to stderr when asked for, and nowhere otherwise.
