@@ -85,9 +85,10 @@ void BuildHud(BuildContext& c) {
     SceneObject& energyBack = *s.miniEnergybar->object().parent();
     energyBack.tag = tags::MiniEnergy;
     energyBack.Get<Image>()->color = {0, 0, 0, 1};
+    // As wide as the health bar: the save's notice has the room beside the level.
     s.miniEXPbar =
-        &ui.Bar(&hud, "XpBar", {16, 66, 470, 40}, palette::Experience, &s.miniExpPoints, 24);
-    c.Caption(&hud, "LevelCaption", {500, 66, 100, 40}, "level_short", 28, TextLabel::Align::Right);
+        &ui.Bar(&hud, "XpBar", {16, 66, 340, 40}, palette::Experience, &s.miniExpPoints, 24);
+    c.Caption(&hud, "LevelCaption", {520, 66, 80, 40}, "level_short", 28, TextLabel::Align::Right);
     s.playerLevelMini = &ui.Label(&hud, "Level", {606, 66, 100, 40}, "", 28);
     ui.Fill(&hud, "CoinIcon", {16, 112, 44, 44}, {1, 1, 1, 1}, "icon_coin");
     s.coins_text = &ui.Label(&hud, "Coins", {68, 116, 156, 44}, "", 28);

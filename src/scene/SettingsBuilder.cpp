@@ -196,14 +196,16 @@ void BuildOnlinePanel(BuildContext& c) {
 
 void BuildSaveIndicators(BuildContext& c) {
     SettingsSystem& s = *c.settings;
+    // In the HUD between the experience bar and the level, where it covers nothing read or
+    // tapped: under the HUD it lay over the panels' titles and close buttons.
+    constexpr Box kNotice{362, 66, 156, 38};
     // Shown only while a save is written, within one frame; kept for a slow store to show.
     s.SavingText =
-        &c.Caption(c.canvas, "Saving", {500, 176, 204, 44}, "saving", 24, TextLabel::Align::Right)
-             .object();
+        &c.Caption(c.canvas, "Saving", kNotice, "saving", 20, TextLabel::Align::Center).object();
     s.SavingText->SetActive(false);
-    SceneObject& saved =
-        c.ui.Fill(c.canvas, "GameSaved", {500, 176, 204, 44}, palette::PanelLight).object();
-    c.Caption(&saved, "Text", {0, 0, 204, 44}, "game_saved", 24, TextLabel::Align::Center);
+    SceneObject& saved = c.ui.Fill(c.canvas, "GameSaved", kNotice, palette::PanelLight).object();
+    c.Caption(&saved, "Text", {0, 0, kNotice.w, kNotice.h}, "game_saved", 24,
+              TextLabel::Align::Center);
     saved.SetActive(false);
     saved.Add<ActiveFalse_timer>().time = kSavedNoticeSeconds;
     s.GameSavedText = &saved;
