@@ -1,5 +1,6 @@
-// What lies over what on the canvas: a mark over a button leaves the button's word free, and the
-// land does not show through the HUD and the panel bar.
+// What lies over what on the canvas: a mark over a button leaves the button's word free, a
+// panel's close button has its corner to itself, and the land does not show through the HUD and
+// the panel bar.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/render/HitTest.h"
+#include "platform/Button.h"
 #include "platform/Headless.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -28,6 +30,42 @@ CanvasRect CanvasAreaOf(const SceneObject& object) {
         area = AreaOf(**o, area);
     return area;
 }
+
+bool Overlap(const CanvasRect& a, const CanvasRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Whatever is read or tapped in a panel: a caption, a button, a picture.
+bool IsSeen(const SceneObject& object) {
+    const Image* image = object.Get<Image>();
+    return object.Get<TextLabel>() != nullptr || object.Get<Button>() != nullptr ||
+           (image != nullptr && image->color.a > 0);
+}
+
+void CollectDescendants(const SceneObject& object, const SceneObject& skip,
+                        std::vector<const SceneObject*>& out) {
+    for (const SceneObject* child : object.children()) {
+        if (child == &skip) continue;
+        out.push_back(child);
+        CollectDescendants(*child, skip, out);
+    }
+}
+
+// The five main panels with their bar buttons, and the stall and the map, whose close buttons
+// came first.
+struct PanelWithClose {
+    const char* panel;
+    const char* barButton;  // null where the panel opens elsewhere
+};
+constexpr PanelWithClose kPanelsWithClose[] = {
+    {scenepaths::kProfile, scenepaths::kProfileButton},
+    {scenepaths::kBag, scenepaths::kBagButton},
+    {scenepaths::kJourney, scenepaths::kJourneyButton},
+    {scenepaths::kOnline, scenepaths::kOnlineButton},
+    {scenepaths::kSettings, scenepaths::kSettingsButton},
+    {"Canvas/Shop0_0", nullptr},
+    {scenepaths::kWorldMap, nullptr},
+};
 
 class CoversTest : public testing::Test {
 protected:
@@ -52,6 +90,46 @@ TEST_F(CoversTest, TheGuidesMarkOnTheSettingsButtonLeavesItsWordFree) {
     const CanvasRect bar = CanvasAreaOf(*button.parent());
     EXPECT_GE(markArea.y, bar.y);
     EXPECT_LE(markArea.x + markArea.w, bar.x + bar.w);
+}
+
+// The close button is a whole tap target inside its panel, and nothing else of the panel, shown
+// or shown later (a land's journey page, the moving strip), lies under it.
+TEST_F(CoversTest, APanelsCloseButtonHasItsCornerToItself) {
+    for (const PanelWithClose& entry : kPanelsWithClose) {
+        SCOPED_TRACE(entry.panel);
+        const SceneObject& panel = *game->FindByPath(entry.panel);
+        const SceneObject* close = panel.FindChild("Close");
+        ASSERT_NE(close, nullptr);
+        ASSERT_NE(close->Get<Button>(), nullptr);
+        const CanvasRect x = CanvasAreaOf(*close);
+        const CanvasRect area = CanvasAreaOf(panel);
+        EXPECT_GE(x.w, 96);
+        EXPECT_GE(x.h, 96);
+        EXPECT_TRUE(area.Contains(x.x, x.y) && area.Contains(x.x + x.w - 1, x.y + x.h - 1));
+        std::vector<const SceneObject*> contents;
+        CollectDescendants(panel, *close, contents);
+        for (const SceneObject* object : contents) {
+            if (IsSeen(*object)) EXPECT_FALSE(Overlap(CanvasAreaOf(*object), x)) << object->name;
+        }
+    }
+}
+
+// A tap on a main panel's X, where the player sees it, closes the panel as its bar button would.
+TEST_F(CoversTest, ATapOnAMainPanelsCloseButtonClosesIt) {
+    game->FindByPath(scenepaths::kLanguageEnglish)->Get<Button>()->Click();
+    for (const PanelWithClose& entry : kPanelsWithClose) {
+        if (entry.barButton == nullptr) continue;
+        SCOPED_TRACE(entry.panel);
+        game->FindByPath(entry.barButton)->Get<Button>()->Click();
+        const SceneObject& panel = *game->FindByPath(entry.panel);
+        ASSERT_TRUE(panel.activeSelf());
+        const CanvasRect x = CanvasAreaOf(*panel.FindChild("Close"));
+        const TapTarget tap = FindTapTarget(*game, x.x + x.w / 2, x.y + x.h / 2, nullptr);
+        ASSERT_NE(tap.button, nullptr);
+        EXPECT_EQ(&tap.button->object(), panel.FindChild("Close"));
+        tap.button->Click();
+        EXPECT_FALSE(panel.activeSelf());
+    }
 }
 
 // The land is drawn under the HUD and the panel bar; neither lets it show through.

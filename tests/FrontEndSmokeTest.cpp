@@ -498,7 +498,7 @@ TEST_F(GameFrontEndTest, AnOpenPanelTakesTheTapsOverTheRaisedActionButton) {
     game->FindByPath(scenepaths::BagPlace(46))
         ->Get<Button>()
         ->onClick.AddListener(nullptr, [&placeTaps] { ++placeTaps; });
-    Tap(*game, 630, 1046);
+    Tap(*game, 630, 1080);
     EXPECT_EQ(placeTaps, 1);
     EXPECT_EQ(actions, 0);
 }

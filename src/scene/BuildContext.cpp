@@ -80,4 +80,10 @@ Button& BuildContext::CloseButton(SceneObject& panel, Box box) {
     return close;
 }
 
+Button& BuildContext::MainPanelCloseButton(SceneObject& panel, int loc, Box box) {
+    Button& close = ui.MakeButton(&panel, "Close", box, "X");
+    close.onClick.Bind(*uiController, &UiController::OpenClose, loc);
+    return close;
+}
+
 }  // namespace brivell

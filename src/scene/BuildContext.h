@@ -27,6 +27,8 @@ class UiController;
 
 // Between the HUD and the panel buttons: where the main panels open.
 inline constexpr Box kMainArea{0, 176, 720, 976};
+// A main panel's close button, in its top right corner as a stall's and the map's are.
+inline constexpr Box kPanelCloseBox{600, 8, 104, 96};
 
 struct BuildContext {
     BuildContext(Scene& scene, const Content& content);
@@ -49,6 +51,8 @@ struct BuildContext {
     // behind it takes a tap.
     SceneObject& Question(std::string name, Box box);
     Button& CloseButton(SceneObject& panel, Box box);
+    // Closes main panel `loc` (a panels:: id) as its bar button does.
+    Button& MainPanelCloseButton(SceneObject& panel, int loc, Box box = kPanelCloseBox);
 
     Scene& scene;
     const Content& content;

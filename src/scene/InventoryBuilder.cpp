@@ -16,11 +16,18 @@ namespace {
 
 constexpr float kPlace = 96;  // an inventory place: a tap target of 48 dp
 
-// The seven equipment places in one row, then the 40 bag places, five to a row.
+// Under the close button, the seven equipment places in one row, then the 40 bag places, five to
+// a row; ten rows of tap targets fill the panel's height.
+constexpr Box kCloseBox{600, 2, 104, 96};
+constexpr float kEquipmentTop = 102;
+constexpr float kBagTop = 200;
+constexpr float kBagRowStep = 97;
+
 Box PlaceBox(int place) {
-    if (place <= EqSystem::LastEquipmentPlace) return {12 + place * 100.0f, 62, kPlace, kPlace};
+    if (place <= EqSystem::LastEquipmentPlace)
+        return {12 + place * 100.0f, kEquipmentTop, kPlace, kPlace};
     const int bag = place - EqSystem::LastEquipmentPlace - 1;
-    return {12 + (bag % 5) * 140.0f, 172 + (bag / 5) * 98.0f, 136, kPlace};
+    return {12 + (bag % 5) * 140.0f, kBagTop + (bag / 5) * kBagRowStep, 136, kPlace};
 }
 
 const char* const kPlaceSprites[kWornPlaces] = {"slot_head",   "slot_body", "slot_weapon",
@@ -143,7 +150,8 @@ void BuildInventoryPanel(BuildContext& c) {
     c.missions->eqSys = &panel;
     c.stats->eq = &panel;
     EqSystem& eq = panel.Add<EqSystem>();
-    c.Caption(&panel, "Title", {24, 12, 400, 44}, "panel_bag", 34);
+    c.Caption(&panel, "Title", {24, 24, 400, 44}, "panel_bag", 34);
+    c.MainPanelCloseButton(panel, panels::Bag, kCloseBox);
     eq.emptyImg = "slot_empty";
     eq.mapScirpt = c.map;
     for (const auto& [id, prototype] : c.prototypes)
@@ -156,12 +164,16 @@ void BuildInventoryPanel(BuildContext& c) {
     eq.UpdateItems();
     BuildDetailsPanel(c, panel, eq);
 
+    // Over the last row of the bag.
+    const float movingTop = PlaceBox(EqSystem::PlaceCount - 1).y - 1;
     SceneObject& moving =
-        c.ui.Fill(&panel, "WhileMoving", {0, 856, 720, 120}, palette::PanelLight).object();
+        c.ui.Fill(&panel, "WhileMoving", {0, movingTop, 720, kMainArea.h - movingTop},
+                  palette::PanelLight)
+            .object();
     moving.SetActive(false);
     eq.WhileMovingPanel = &moving;
-    c.Caption(&moving, "Text", {24, 40, 440, 44}, "move_hint", 26);
-    c.CaptionButton(&moving, "Cancel", {484, 10, 220, 100}, "cancel")
+    c.Caption(&moving, "Text", {24, 27, 440, 44}, "move_hint", 26);
+    c.CaptionButton(&moving, "Cancel", {484, 0, 220, 98}, "cancel")
         .onClick.Bind(eq, &EqSystem::CancelMove);
 }
 

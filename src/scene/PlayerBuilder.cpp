@@ -114,11 +114,13 @@ void BuildProfilePanel(BuildContext& c) {
     panel.SetActive(false);
     c.uiController->Profil = &panel;
     PlayerStats& s = *c.stats;
-    c.Caption(&panel, "Title", {24, 8, 672, 44}, "panel_profile", 34);
-    s.HPbar = &ui.Bar(&panel, "Hp", {24, 58, 672, 44}, palette::Health, &s.HpPoints, 26);
+    // The title and the bars leave the close button its corner; the skills fill the height.
+    c.Caption(&panel, "Title", {24, 8, 560, 44}, "panel_profile", 34);
+    c.MainPanelCloseButton(panel, panels::Profile);
+    s.HPbar = &ui.Bar(&panel, "Hp", {24, 58, 564, 44}, palette::Health, &s.HpPoints, 26);
     s.energybar =
-        &ui.Bar(&panel, "Energy", {24, 106, 672, 44}, palette::Energy, &s.energyPoints, 26);
-    s.expBar = &ui.Bar(&panel, "Xp", {24, 154, 672, 44}, palette::Experience, &s.expPoints, 26);
+        &ui.Bar(&panel, "Energy", {24, 106, 564, 44}, palette::Energy, &s.energyPoints, 26);
+    s.expBar = &ui.Bar(&panel, "Xp", {24, 154, 564, 44}, palette::Experience, &s.expPoints, 26);
     c.Caption(&panel, "LevelCaption", {24, 206, 180, 40}, "level");
     s.level_t = &ui.Label(&panel, "Level", {204, 206, 100, 40}, "");
     c.Caption(&panel, "PointsCaption", {324, 206, 290, 40}, "level_points");

@@ -57,6 +57,12 @@ inline constexpr const char* kSettings = "Canvas/Settings";
 inline constexpr const char* kSettingsTransfer = "Canvas/Settings/Transfer";
 inline constexpr const char* kSettingsRemoveSave = "Canvas/Settings/RemoveSave";
 inline constexpr const char* kMissionProgress = "Canvas/MissionProgress";
+// Each main panel's close button, which closes it as its bar button does.
+inline constexpr const char* kProfileClose = "Canvas/Profile/Close";
+inline constexpr const char* kBagClose = "Canvas/Inventory/Close";
+inline constexpr const char* kJourneyClose = "Canvas/Journey/Close";
+inline constexpr const char* kOnlineClose = "Canvas/Online/Close";
+inline constexpr const char* kSettingsClose = "Canvas/Settings/Close";
 
 // Fights and what a victory brings, shown one after the other.
 inline constexpr const char* kCreatureCaption = "Canvas/CreatureCaption";

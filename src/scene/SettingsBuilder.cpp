@@ -31,8 +31,9 @@ constexpr std::array<const char*, 5> kImportProblemKeys{"import_empty", "import_
                                                         "import_field_count", "import_bad_value",
                                                         "import_does_not_fit"};
 
+// The first row under the close button.
 Box Row(int row) {
-    return {24, 70 + row * kRowStep, 672, kRowHeight};
+    return {24, 112 + row * kRowStep, 672, kRowHeight};
 }
 
 // A button whose caption the settings write themselves, in the current language.
@@ -139,7 +140,8 @@ SceneObject& BuildRemoveQuestion(BuildContext& c) {
 void BuildSettingsPanel(BuildContext& c) {
     SettingsSystem& s = *c.settings;
     SceneObject& panel = *c.uiController->Ustawienia;
-    c.Caption(&panel, "Title", {24, 12, 672, 44}, "settings_title", 34);
+    c.Caption(&panel, "Title", {24, 12, 560, 44}, "settings_title", 34);
+    c.MainPanelCloseButton(panel, panels::Settings);
     s.soundText = &SettingButton(c, panel, "Sound", 0, &SettingsSystem::soundToggle);
     s.framerateText = &SettingButton(c, panel, "FrameRate", 1, &SettingsSystem::ChangeFramerate);
     s.qLevelText = &SettingButton(c, panel, "Quality", 2, &SettingsSystem::ChangeQuality);
@@ -157,7 +159,7 @@ void BuildSettingsPanel(BuildContext& c) {
     SceneObject& question = BuildRemoveQuestion(c);
     c.CaptionButton(&panel, "RemoveSave", Row(6), "remove_save")
         .onClick.Bind(*question.Get<PanelSwitch>(), &PanelSwitch::Show);
-    s.timeInGameText = &c.ui.Label(&panel, "TimePlayed", {24, 806, 672, 44}, "", 28);
+    s.timeInGameText = &c.ui.Label(&panel, "TimePlayed", {24, 848, 672, 44}, "", 28);
 
     for (int level = 0; level < kQualityLevels; ++level) {
         const LocalText& name = c.UiText("quality_" + std::to_string(level));
@@ -173,7 +175,8 @@ void BuildSettingsPanel(BuildContext& c) {
 void BuildOnlinePanel(BuildContext& c) {
     SettingsSystem& s = *c.settings;
     SceneObject& panel = *c.uiController->Online;
-    c.Caption(&panel, "Title", {24, 12, 672, 44}, "online_title", 34);
+    c.Caption(&panel, "Title", {24, 12, 560, 44}, "online_title", 34);
+    c.MainPanelCloseButton(panel, panels::Online);
     s.bugReportForm = Form(c, "bug_report_form");
     s.translationForm = Form(c, "translation_form");
     c.CaptionButton(&panel, "ReportBug", Row(0), "report_bug")
@@ -183,12 +186,12 @@ void BuildOnlinePanel(BuildContext& c) {
 
     auto& version = panel.Add<VersionController>();
     version.ThisVersion = std::string(kRecordVersion);
-    c.Caption(&panel, "VersionCaption", {24, 300, 240, 44}, "version");
-    c.ui.Label(&panel, "Version", {264, 300, 432, 44}, version.ThisVersion);
+    c.Caption(&panel, "VersionCaption", {24, 342, 240, 44}, "version");
+    c.ui.Label(&panel, "Version", {264, 342, 432, 44}, version.ThisVersion);
     // One about text per language, each shown only while its language is on.
     const LocalText& about = c.UiText("about");
-    version.aboutText = &c.ui.Label(&panel, "About", {24, 370, 672, 440}, about.pl, 26);
-    version.aboutTextEng = &c.ui.Label(&panel, "AboutEng", {24, 370, 672, 440}, about.en, 26);
+    version.aboutText = &c.ui.Label(&panel, "About", {24, 412, 672, 440}, about.pl, 26);
+    version.aboutTextEng = &c.ui.Label(&panel, "AboutEng", {24, 412, 672, 440}, about.en, 26);
     version.aboutTextEng->object().SetActive(false);
     c.translation->PlTextsToChange.push_back(&version.aboutText->object());
     c.translation->EngTextsToChange.push_back(&version.aboutTextEng->object());

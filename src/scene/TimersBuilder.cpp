@@ -2,6 +2,7 @@
 
 #include "persistence/TranslationSystem.h"
 #include "platform/PanelSwitch.h"
+#include "shell/GameIds.h"
 #include "shell/UiController.h"
 #include "timers/TimeCountingSystem.h"
 #include "world/JourneyCaption.h"
@@ -29,9 +30,11 @@ void BuildJourneyPanel(BuildContext& c) {
     SceneObject& panel = c.ui.Fill(c.canvas, "Journey", kMainArea, palette::Solid).object();
     panel.SetActive(false);
     c.uiController->Podroz = &panel;
-    c.Caption(&panel, "Title", {24, 12, 672, 44}, "panel_journey", 34);
+    c.Caption(&panel, "Title", {24, 12, 560, 44}, "panel_journey", 34);
+    c.MainPanelCloseButton(panel, panels::Journey);
     for (const LandDef& land : c.content.lands) {
-        SceneObject& info = c.ui.Rect(&panel, "Land" + std::to_string(land.id), {24, 80, 672, 400});
+        SceneObject& info =
+            c.ui.Rect(&panel, "Land" + std::to_string(land.id), {24, 112, 672, 400});
         TextLabel& name = c.ui.Label(&info, "Name", {0, 0, 672, 50}, land.name.pl, 32);
         c.translation->PolishTexts.push_back(land.name.pl);
         c.translation->EnglishTexts.push_back(land.name.en);
