@@ -169,6 +169,25 @@ TEST_F(FadingNoticesTest, TheEndOfAJourneyTellsTheArrival) {
     EXPECT_EQ(Told(), "en:notice_arrived land3");
 }
 
+// An arrival told while a person's offers are open would lie over their lines: it waits, then
+// shows for its whole time once they are closed.
+TEST_F(FadingNoticesTest, ANoticeWaitsWhileAnOfferIsRead) {
+    ASSERT_FALSE(notices.readFirst.empty());
+    SceneObject& offers = *notices.readFirst.front();
+    offers.SetActive(true);
+    notices.TellArrival(3);
+    notices.Tell(FadingNotices::ItemUsed, "en5");
+    Seconds(FadingNotices::ShownSeconds + 1);
+    EXPECT_EQ(Told(), "");
+    offers.SetActive(false);
+    Seconds(0.1f);
+    EXPECT_EQ(Told(), "en:notice_arrived land3\nen:notice_item_used en5");
+    Seconds(FadingNotices::ShownSeconds - FadingNotices::FadeSeconds - 0.2);
+    EXPECT_FLOAT_EQ(notices.label->color.a, 1);
+    Seconds(FadingNotices::FadeSeconds + 0.3);
+    EXPECT_EQ(Told(), "");
+}
+
 // The claim's button pays, then says what it paid: a running boost's share included.
 TEST_F(FadingNoticesTest, AClaimTellsTheExperienceAndCoinsItPaid) {
     missions.missionsProgress[0] = 5;

@@ -47,6 +47,8 @@ void BuildFadingNotices(BuildContext& c) {
     notices.back->takesTaps = false;
     notices.panel = &notices.back->object();
     notices.panel->SetActive(false);
+    notices.readFirst = c.missions->PersonalMissions;
+    std::erase(notices.readFirst, nullptr);
     notices.label =
         &c.ui.Label(notices.panel, "Text", {16, 4, 608, 82}, "", 28, TextLabel::Align::Center);
 }

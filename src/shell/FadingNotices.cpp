@@ -1,6 +1,7 @@
 #include "shell/FadingNotices.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "missions/MissionSystem.h"
 #include "persistence/SettingsSystem.h"
@@ -30,14 +31,19 @@ void FadingNotices::TellMissionReward() {
     std::string text = wordings[MissionRewarded][Language()];
     Put(text, "{xp}", NumberText(player.BoostedExperience(MissionSystem::MissionExperience)));
     Put(text, "{coins}", NumberText(MissionSystem::MissionCoins));
-    Show(text);
+    // The answer to the claim's tap in the person's panel: it does not wait for the panel.
+    Show(text, false);
 }
 
 void FadingNotices::TellEnergyRest() {
     Tell(EnergyRestCounts);
 }
 
-void FadingNotices::Show(const std::string& text) {
+void FadingNotices::Show(const std::string& text, bool waitsForReading) {
+    if (waitsForReading && SomethingReadFirst()) {
+        waiting_ = waiting_.empty() ? text : waiting_ + '\n' + text;
+        return;
+    }
     const bool joins = panel->activeSelf() && scene().time - toldAt_ < kSameMoment;
     label->text = joins ? label->text + '\n' + text : text;
     toldAt_ = scene().time;
@@ -55,6 +61,7 @@ void FadingNotices::TellArrival(int land) {
 }
 
 void FadingNotices::OnFrame() {
+    if (!waiting_.empty() && !SomethingReadFirst()) Show(std::exchange(waiting_, {}));
     if (!panel->activeSelf()) return;
     const double left = toldAt_ + ShownSeconds - scene().time;
     if (left <= 0) {
@@ -62,6 +69,11 @@ void FadingNotices::OnFrame() {
         return;
     }
     Fade(static_cast<float>(std::min(1.0, left / FadeSeconds)));
+}
+
+bool FadingNotices::SomethingReadFirst() const {
+    return std::any_of(readFirst.begin(), readFirst.end(),
+                       [](const SceneObject* o) { return o->IsActive(); });
 }
 
 int FadingNotices::Language() {

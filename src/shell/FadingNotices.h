@@ -51,6 +51,9 @@ public:
     TextLabel* label = nullptr;
     Color backColor;
     Color textColor;
+    // While one of these is open (a person's offers), a notice from elsewhere (an arrival) waits:
+    // it would lie over the lines being read. It is shown, whole, once they are closed.
+    std::vector<SceneObject*> readFirst;
 
     void Tell(Kind kind, std::string_view detail = {});
     void TellDeedDone(int counter);
@@ -62,11 +65,14 @@ public:
 
 private:
     int Language();
-    void Show(const std::string& text);
+    void Show(const std::string& text, bool waitsForReading = true);
     void Fade(float share);
+
+    bool SomethingReadFirst() const;
 
     const SettingsSystem* settings_ = nullptr;
     double toldAt_ = 0;
+    std::string waiting_;
 };
 
 }  // namespace brivell
