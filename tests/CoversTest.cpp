@@ -21,20 +21,6 @@
 namespace brivell {
 namespace {
 
-CanvasRect CanvasAreaOf(const SceneObject& object) {
-    std::vector<const SceneObject*> chain;
-    for (const SceneObject* o = &object; o != nullptr; o = o->parent())
-        chain.push_back(o);
-    CanvasRect area = kCanvasArea;
-    for (auto o = chain.rbegin(); o != chain.rend(); ++o)
-        area = AreaOf(**o, area);
-    return area;
-}
-
-bool Overlap(const CanvasRect& a, const CanvasRect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 // Whatever is read or tapped in a panel: a caption, a button, a picture.
 bool IsSeen(const SceneObject& object) {
     const Image* image = object.Get<Image>();
@@ -109,7 +95,9 @@ TEST_F(CoversTest, APanelsCloseButtonHasItsCornerToItself) {
         std::vector<const SceneObject*> contents;
         CollectDescendants(panel, *close, contents);
         for (const SceneObject* object : contents) {
-            if (IsSeen(*object)) EXPECT_FALSE(Overlap(CanvasAreaOf(*object), x)) << object->name;
+            if (IsSeen(*object)) {
+                EXPECT_FALSE(CanvasAreaOf(*object).Overlaps(x)) << object->name;
+            }
         }
     }
 }

@@ -18,20 +18,6 @@
 namespace brivell {
 namespace {
 
-CanvasRect CanvasAreaOf(const SceneObject& object) {
-    std::vector<const SceneObject*> chain;
-    for (const SceneObject* o = &object; o != nullptr; o = o->parent())
-        chain.push_back(o);
-    CanvasRect area = kCanvasArea;
-    for (auto o = chain.rbegin(); o != chain.rend(); ++o)
-        area = AreaOf(**o, area);
-    return area;
-}
-
-bool Overlap(const CanvasRect& a, const CanvasRect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 // A caption or a button (a panel's title and close X among them), shown now or later.
 void CollectReadOrTapped(const SceneObject& object, std::vector<const SceneObject*>& out) {
     if (object.Get<TextLabel>() != nullptr || object.Get<Button>() != nullptr)
@@ -64,7 +50,7 @@ TEST(SavedNotice, TheSavesNoticesCoverNothingReadOrTapped) {
             std::vector<const SceneObject*> seen;
             CollectReadOrTapped(*beneath, seen);
             for (const SceneObject* object : seen)
-                EXPECT_FALSE(Overlap(CanvasAreaOf(*object), area)) << object->name;
+                EXPECT_FALSE(CanvasAreaOf(*object).Overlaps(area)) << object->name;
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "PageProbe.h"
 
 #include <cmath>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,17 +15,6 @@ namespace brivell {
 namespace {
 
 using nlohmann::json;
-
-// The object's area on the canvas, folded down from the top of its interface subtree.
-CanvasRect CanvasAreaOf(const SceneObject& object) {
-    std::vector<const SceneObject*> chain;
-    for (const SceneObject* o = &object; o != nullptr; o = o->parent())
-        chain.push_back(o);
-    CanvasRect area = kCanvasArea;
-    for (auto o = chain.rbegin(); o != chain.rend(); ++o)
-        area = AreaOf(**o, area);
-    return area;
-}
 
 json AtPath(const Scene& scene, std::string_view path) {
     const SceneObject* object = scene.FindByPath(path);

@@ -20,11 +20,6 @@ constexpr std::array<const char*, 5> kPanelButtons = {
     scenepaths::kOnlineButton, scenepaths::kSettingsButton};
 constexpr int kSettingsPanel = 4;
 
-CanvasRect CanvasAreaOf(const SceneObject& object) {
-    if (object.parent() == nullptr) return AreaOf(object, kCanvasArea);
-    return AreaOf(object, CanvasAreaOf(*object.parent()));
-}
-
 // As a tap in the middle of the panel's button would: nothing when the button is hidden or
 // something is over it.
 void PressPanelButton(Scene& scene, int panel) {

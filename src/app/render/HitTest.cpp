@@ -56,6 +56,11 @@ CanvasRect AreaOf(const SceneObject& object, const CanvasRect& parent) {
     return {parent.x + rect->x, parent.y + rect->y, rect->w, rect->h};
 }
 
+CanvasRect CanvasAreaOf(const SceneObject& object) {
+    if (object.parent() == nullptr) return AreaOf(object, kCanvasArea);
+    return AreaOf(object, CanvasAreaOf(*object.parent()));
+}
+
 TapTarget FindTapTarget(const Scene& scene, float x, float y, const SceneObject* hidden) {
     const SceneObject* hit = TopmostInRoots(scene.roots(), x, y, hidden);
     if (hit == nullptr) return {};

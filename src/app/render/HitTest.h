@@ -17,6 +17,9 @@ struct CanvasRect {
     bool Contains(float px, float py) const {
         return px >= x && px < x + w && py >= y && py < y + h;
     }
+    bool Overlaps(const CanvasRect& o) const {
+        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
 };
 
 constexpr CanvasRect kCanvasArea{0, 0, 720, 1280};
@@ -25,6 +28,8 @@ constexpr CanvasRect kCanvasArea{0, 0, 720, 1280};
 bool IsUiRoot(const SceneObject& object);
 // The object's area: its UiRect placed in the parent's area, or the parent's area without one.
 CanvasRect AreaOf(const SceneObject& object, const CanvasRect& parent);
+// The object's area on the canvas, folded down from the top of its interface subtree.
+CanvasRect CanvasAreaOf(const SceneObject& object);
 
 struct TapTarget {
     Button* button = nullptr;     // what the tap clicks, or null
