@@ -20,6 +20,7 @@
 #include "platform/Headless.h"
 #include "platform/NumberText.h"
 #include "platform/SceneObject.h"
+#include "platform/TextPieces.h"
 #include "player/PlayerStats.h"
 #include "scene/MakeGame.h"
 #include "shell/GameIds.h"
@@ -258,11 +259,8 @@ std::vector<std::string> LiveByName(const SavedParts& parts, Clock& clock) {
 
 std::vector<std::string> FieldsOf(const std::string& record) {
     std::vector<std::string> fields;
-    const std::string body = record.substr(0, record.find('$'));
-    size_t start = 0;
-    for (size_t at; (at = body.find('@', start)) != std::string::npos; start = at + 1)
-        fields.push_back(body.substr(start, at - start));
-    fields.push_back(body.substr(start));
+    for (std::string_view field : Split(std::string_view(record).substr(0, record.find('$')), '@'))
+        fields.emplace_back(field);
     return fields;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/Button.h"
 #include "platform/Headless.h"
 #include "platform/NumberText.h"
+#include "platform/TextPieces.h"
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
 #include "scene/MakeGame.h"
@@ -80,11 +81,8 @@ protected:
 
 std::vector<std::string> Fields(const std::string& record) {
     std::vector<std::string> fields;
-    const std::string body = record.substr(0, record.find('$'));
-    size_t start = 0;
-    for (size_t at; (at = body.find('@', start)) != std::string::npos; start = at + 1)
-        fields.push_back(body.substr(start, at - start));
-    fields.push_back(body.substr(start));
+    for (std::string_view field : Split(std::string_view(record).substr(0, record.find('$')), '@'))
+        fields.emplace_back(field);
     return fields;
 }
 

@@ -8,6 +8,7 @@
 #include "persistence/SaveRecord.h"
 #include "platform/DateTime.h"
 #include "platform/Headless.h"
+#include "platform/TextPieces.h"
 #include "shell/GameIds.h"
 
 namespace brivell {
@@ -72,11 +73,8 @@ GameState PlayedState() {
 
 std::vector<std::string> Fields(const std::string& record) {
     std::vector<std::string> fields;
-    const std::string body = record.substr(0, record.find('$'));
-    size_t start = 0;
-    for (size_t at; (at = body.find('@', start)) != std::string::npos; start = at + 1)
-        fields.push_back(body.substr(start, at - start));
-    fields.push_back(body.substr(start));
+    for (std::string_view field : Split(std::string_view(record).substr(0, record.find('$')), '@'))
+        fields.emplace_back(field);
     return fields;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Button.h"
 #include "platform/NumberText.h"
 #include "platform/Widgets.h"
+#include "support/ItemsFixture.h"
 #include "support/MissionFixture.h"
 
 namespace brivell {
@@ -84,14 +85,7 @@ protected:
         shop.itemDetailName = &Child<TextLabel>("name", *shop.itemDetails);
     }
 
-    void Hold(int place, int id) {
-        for (std::string& entry : eq.eqIds) {
-            if (!entry.empty()) continue;
-            entry = NumberText(place) + "|" + NumberText(id);
-            break;
-        }
-        eq.UpdateItems();
-    }
+    void Hold(int place, int id) { test::HoldInBag(eq, place, id); }
 
     void Use(int place) {
         eq.ShowDetails(place);

@@ -11,6 +11,7 @@
 #include "scene/MakeGame.h"
 #include "shell/Lookups.h"
 #include "support/CombatFixture.h"
+#include "support/ItemsFixture.h"
 #include "world/OnTriggerAction.h"
 
 namespace brivell {
@@ -67,14 +68,7 @@ protected:
         shop.buyButton->Click();
     }
 
-    void Hold(int place, int id) {
-        for (std::string& entry : eq.eqIds) {
-            if (!entry.empty()) continue;
-            entry = NumberText(place) + "|" + NumberText(id);
-            break;
-        }
-        eq.UpdateItems();
-    }
+    void Hold(int place, int id) { test::HoldInBag(eq, place, id); }
 
     // Every bag place holds the filler, but `freePlaces` of the last ones.
     void FillBag(int freePlaces = 0) {

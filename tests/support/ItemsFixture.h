@@ -11,6 +11,16 @@
 
 namespace brivell::test {
 
+// Puts an entry into the first free string and redraws, as a loaded save would.
+inline void HoldInBag(EqSystem& eq, int place, int id) {
+    for (std::string& entry : eq.eqIds) {
+        if (!entry.empty()) continue;
+        entry = NumberText(place) + "|" + NumberText(id);
+        break;
+    }
+    eq.UpdateItems();
+}
+
 // Every statistic of an item set to a distinct binary fraction.
 inline void GiveAllStatistics(itemParameters& item) {
     item.add_HP = 1.5f;
@@ -55,15 +65,7 @@ protected:
         return item;
     }
 
-    // Puts an entry into the first free string and redraws, as a loaded save would.
-    void Hold(int place, int id) {
-        for (std::string& entry : eq.eqIds) {
-            if (!entry.empty()) continue;
-            entry = NumberText(place) + "|" + NumberText(id);
-            break;
-        }
-        eq.UpdateItems();
-    }
+    void Hold(int place, int id) { HoldInBag(eq, place, id); }
 
     // Every bag place but the given ones holds the filler.
     void FillBag(const std::vector<int>& freePlaces = {}) {
