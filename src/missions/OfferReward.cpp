@@ -1,17 +1,10 @@
 #include "missions/OfferReward.h"
 
 #include "platform/NumberText.h"
+#include "platform/TextPieces.h"
 #include "platform/Widgets.h"
 
 namespace brivell {
-namespace {
-
-void Put(std::string& text, std::string_view place, const std::string& value) {
-    if (const size_t at = text.find(place); at != std::string::npos)
-        text.replace(at, place.size(), value);
-}
-
-}  // namespace
 
 void OfferReward::Show(int language, float experience, int coins) {
     std::string text = reward[language];

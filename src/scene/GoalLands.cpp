@@ -8,11 +8,6 @@
 namespace brivell {
 namespace {
 
-bool CountedEverywhere(int counter) {
-    return counter == counters::Level || counter == counters::Coins ||
-           counter == counters::ShopVisits || counter == counters::KindsDone;
-}
-
 bool ItemGives(const Content& content, int item, int counter) {
     const ItemDef* def = content.FindItem(item);
     return def != nullptr && def->parameters.isGivingProgress &&
@@ -65,7 +60,7 @@ std::vector<int> GoalLands(const Content& content, int mission) {
     const int home = PersonLand(content, PersonOf(mission));
     std::vector<int> lands;
     for (const GoalTerm& term : GoalOf(mission).Terms()) {
-        if (CountedEverywhere(term.counter)) continue;
+        if (counters::IsFixed(term.counter)) continue;
         const auto raises = [&](const LandDef& land) {
             return LandRaises(content, land, term.counter, mission);
         };

@@ -6,6 +6,7 @@
 
 #include "missions/MissionChains.h"
 #include "missions/MissionGoals.h"
+#include "shell/GameIds.h"
 
 namespace brivell {
 namespace {
@@ -124,11 +125,6 @@ std::vector<int> ItemsRaising(const Content& content, int counter) {
     return ids;
 }
 
-bool IsOwnCounter(int counter) {
-    return counter != counters::Level && counter != counters::Coins &&
-           counter != counters::ShopVisits && counter != counters::KindsDone;
-}
-
 int PersonLand(const Content& content, const ItemSourceMap& sources, int person) {
     for (const LandDef& land : content.lands) {
         if (!sources.Reached(land.id)) continue;
@@ -152,7 +148,8 @@ void AddMissionFaults(const Content& content, const ItemSourceMap& sources,
                 faults.push_back(mission + ItemName(content, item) + late);
         }
         for (const GoalTerm& term : GoalOf(offer.mission).Terms()) {
-            if (!IsOwnCounter(term.counter) || RaisedWithoutItems(content, term.counter)) continue;
+            if (counters::IsFixed(term.counter) || RaisedWithoutItems(content, term.counter))
+                continue;
             const std::vector<int> items = ItemsRaising(content, term.counter);
             const bool comes = std::any_of(items.begin(), items.end(), [&](int item) {
                 return sources.ComesFor(item, offer.mission, land);

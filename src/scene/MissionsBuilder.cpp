@@ -10,6 +10,7 @@
 #include "missions/OfferReward.h"
 #include "persistence/TranslationSystem.h"
 #include "platform/PanelSwitch.h"
+#include "platform/TextPieces.h"
 #include "scene/GoalLands.h"
 #include "scene/ScenePaths.h"
 #include "scene/WorldBuilder.h"
@@ -60,9 +61,7 @@ OfferReward::Wording WhereText(BuildContext& c, int mission) {
             if (!names.empty()) names += ", ";
             names += c.content.lands[land].name.At(language);
         }
-        std::string& text = where[language];
-        if (const size_t at = text.find("{land}"); at != std::string::npos)
-            text.replace(at, 6, names);
+        Put(where[language], "{land}", names);
     }
     return where;
 }

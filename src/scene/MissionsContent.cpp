@@ -2,17 +2,12 @@
 
 #include "missions/MissionChains.h"
 #include "scene/JsonEntry.h"
+#include "shell/GameIds.h"
 
 namespace brivell {
 namespace {
 
 using nlohmann::json;
-
-// The counters that no deed may raise: the game writes them itself.
-bool IsFixedCounter(int counter) {
-    return counter == counters::ShopVisits || counter == counters::Level ||
-           counter == counters::Coins || counter == counters::KindsDone;
-}
 
 // The items an offer's words ask for: ids of items.json.
 std::vector<int> ReadOfferItems(const JsonEntry& o, const Content& content) {
@@ -81,7 +76,7 @@ MissionPlaceDef ReadPlace(const JsonEntry& e, const Content& content) {
         place.deed = {
             d.Int("counter"), {}, d.String("sprite"), d.Text("name"), d.Bool("destroy", false)};
         if (place.deed.counter < 0 || place.deed.counter >= kMissionCounters ||
-            IsFixedCounter(place.deed.counter)) {
+            counters::IsFixed(place.deed.counter)) {
             d.Fail("counter is not a counter that deeds raise");
         }
         d.Finish();

@@ -96,6 +96,12 @@ inline constexpr int Level = 9;           // the player's level, rewritten every
 inline constexpr int ShrinePrayers = 14;  // the one deed that counts again on every press
 inline constexpr int Coins = 16;          // the player's coins, truncated, rewritten every frame
 inline constexpr int KindsDone = 62;      // scratch: how many kinds of deed are done at least once
+
+// Counters that belong to no one place of the world: the game writes them itself (level, coins,
+// the scratch count), or every stall raises them.
+inline constexpr bool IsFixed(int counter) {
+    return counter == ShopVisits || counter == Level || counter == Coins || counter == KindsDone;
+}
 }  // namespace counters
 
 // The main panels, by the number their buttons open them with.
