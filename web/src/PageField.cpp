@@ -17,19 +17,12 @@ EM_JS(void, brivell_page_field_text, (const char* text), {
 // clang-format on
 
 namespace brivell {
-namespace {
-
-bool SameArea(const CanvasRect& a, const CanvasRect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-}  // namespace
 
 void PageField::Tell(const FrontEnd& frontEnd) {
     CanvasRect area;
     const InputField* field = frontEnd.ShownField(area);
     const bool shown = field != nullptr;
-    if (shown != shown_ || (shown && !SameArea(area, area_))) {
+    if (shown != shown_ || (shown && area != area_)) {
         shown_ = shown;
         area_ = area;
         brivell_page_field_place(shown, area.x, area.y, area.w, area.h);

@@ -17,6 +17,7 @@ struct CanvasRect {
     bool Contains(float px, float py) const {
         return px >= x && px < x + w && py >= y && py < y + h;
     }
+    bool operator==(const CanvasRect&) const = default;
     bool Overlaps(const CanvasRect& o) const {
         return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
     }
