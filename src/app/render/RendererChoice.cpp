@@ -116,7 +116,8 @@ ChosenRenderer MakeRenderer(SDL_Window* window, RendererKind kind, GlProbe* prob
     const bool environmentChose = EnvironmentChose();
     if (kind == RendererKind::Auto && !environmentChose && !HasGraphicsDevice())
         return Software(window, "no graphics device here: OpenGL would be emulated");
-    if (GlProbe::Needed(kind) && probe != nullptr) {
+    // The program starts a probe exactly where GlProbe::Needed says one is needed.
+    if (probe != nullptr) {
         const std::string gl = probe->Result();
         if (IsEmulatedGl(gl)) return Software(window, "OpenGL here is " + gl + ", emulated");
     }
