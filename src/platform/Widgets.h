@@ -108,6 +108,8 @@ public:
     std::string sprite;
     Color color;
     bool flipX = false;
+    // Sprites of a lower layer are drawn first, under all of a higher one, whatever their depth.
+    int layer = 0;
 
     bool TakeChange() override;
 

@@ -23,6 +23,9 @@ namespace brivell {
 namespace {
 
 constexpr float kMarkRise = 1.0f;  // over a person's head
+// Under everything that stands in the world: the mark floats where the head of a player just
+// behind the person is drawn, and the player stays in sight over it.
+constexpr int kMarkLayer = -1;
 constexpr Box kPanel{20, 290, 680, 660};
 constexpr Box kCloseBox{576, 8, 96, 96};
 
@@ -198,7 +201,9 @@ void BuildMissionWorld(BuildContext& c) {
             SceneObject& standing = *c.persons.at(person.person);
             SceneObject& mark = c.scene.Create("Mark", "", &standing);
             mark.position = {standing.position.x, standing.position.y + kMarkRise, 0};
-            mark.Add<SpriteRenderer>().sprite = "mark_offer";
+            auto& look = mark.Add<SpriteRenderer>();
+            look.sprite = "mark_offer";
+            look.layer = kMarkLayer;
             mark.SetActive(false);
             world.marks[person.person] = &mark;
         }

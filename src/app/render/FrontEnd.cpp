@@ -247,13 +247,7 @@ void FrontEnd::DrawWorld() {
     } else {
         camera_ = Camera(focus.x, focus.y, CanvasWidth, CanvasHeight);
     }
-    // Lower on the ground is nearer to the eye: drawn later.
-    std::sort(worldSprites_.begin(), worldSprites_.end(),
-              [](const WorldSprite& a, const WorldSprite& b) {
-                  if (a.object->position.y != b.object->position.y)
-                      return a.object->position.y > b.object->position.y;
-                  return a.order < b.order;
-              });
+    std::sort(worldSprites_.begin(), worldSprites_.end(), DrawnBefore);
     for (const WorldSprite& sprite : worldSprites_)
         DrawWorldSprite(sprite);
 }

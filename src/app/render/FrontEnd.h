@@ -16,6 +16,7 @@
 #include "app/audio/AudioOut.h"
 #include "app/audio/SoundRequests.h"
 #include "app/render/Camera.h"
+#include "app/render/DrawOrder.h"
 #include "app/render/GroundTexture.h"
 #include "app/render/HitTest.h"
 #include "app/render/LabelCache.h"
@@ -109,12 +110,6 @@ public:
     const GroundTexture& ground() const { return *groundTexture_; }
 
 private:
-    struct WorldSprite {
-        const SpriteRenderer* renderer;
-        const SceneObject* object;
-        size_t order;  // hierarchy order, for equal heights
-    };
-
     void DrawFrame(Scene& scene);
     bool WaitForVsync(bool on);
     double RefreshRate() const;
