@@ -22,8 +22,12 @@ Game::Game(const MemoryPrefs& prefs) : device_(std::make_unique<HeadlessPlatform
     scene_ = MakeGame(device_->platform(), DefaultContent());
 }
 
+GameState Game::State() {
+    return CaptureState(*SavedParts::Find(*scene_), device_->clock);
+}
+
 std::string Game::Record() {
-    return WriteRecord(CaptureState(*SavedParts::Find(*scene_), device_->clock));
+    return WriteRecord(State());
 }
 
 void Game::Play(int frames) {
@@ -39,8 +43,8 @@ void Game::Play(int frames) {
 void Game::Walk(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         device_->input.walkDirection = {frame % 2 == 0 ? 1.0f : -1.0f, 1, 0};
-        device_->clock.Advance(0.1);
-        scene_->RunFrame(0.1f);
+        device_->clock.Advance(Scene::PhysicsStep);
+        scene_->RunFrame(Scene::PhysicsStep);
     }
     device_->input.walkDirection = {};
 }

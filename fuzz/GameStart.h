@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "persistence/SaveRecord.h"
 #include "platform/Headless.h"
 #include "platform/Scene.h"
 
@@ -18,11 +19,13 @@ public:
 
     HeadlessPlatform& device() { return *device_; }
     Scene& scene() { return *scene_; }
-    // The save record of the game as it stands now.
+    // The game as a save record holds it, as it stands now; Record() writes that out.
+    GameState State();
     std::string Record();
     // Some seconds of play: walking, the action key, a fight's blows.
     void Play(int frames);
-    // Some frames of walking only, no fight begun: what any start plays first.
+    // Frames of walking only, no fight begun: what any start plays first. Each is one physics
+    // step long, the shortest frame there is, which still runs every component once.
     void Walk(int frames);
 
 private:

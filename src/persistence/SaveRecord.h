@@ -83,6 +83,8 @@ struct GameState {
     std::vector<int> knownPlaces;
     std::vector<int> knownItems;
     int activeRune = 0;
+
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 // Why a record cannot be used. The order is that of the checks.
