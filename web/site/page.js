@@ -75,6 +75,7 @@
   };
 
   // The message's button reloads the page unless another action is given.
+  // A message takes the game's place: the page's field over the game's goes with it (placeField).
   let messageAction = () => location.reload();
   function show(text, button, action) {
     messageText.textContent = text;
@@ -82,6 +83,7 @@
     if (button) messageButton.textContent = button;
     messageAction = action || (() => location.reload());
     message.hidden = false;
+    placeField();
   }
 
   function missingFeature() {
@@ -243,25 +245,40 @@
   picker.type = "file";
   picker.accept = ".txt,text/plain";
   picker.hidden = true;
-  field.append(fieldText, tools, fieldNote, picker);
+  const fieldBar = document.createElement("div");
+  fieldBar.id = "field-bar";
+  fieldBar.append(tools, fieldNote, picker);
+  field.append(fieldText, fieldBar);
   game.appendChild(field);
 
-  // Where the game's field is on its 720 × 1280 canvas, letterboxed into the canvas element.
+  // The game's canvas is 720 wide and as tall as the place says (1280 to 1680), scaled whole into
+  // the canvas element and centred in it, as SDL draws it.
+  function canvasBox(height) {
+    const box = canvas.getBoundingClientRect();
+    const scale = Math.min(box.width / 720, box.height / height);
+    return { left: (box.width - 720 * scale) / 2, top: (box.height - height * scale) / 2, scale };
+  }
+  function putAt(element, area, box) {
+    element.style.left = `${box.left + area.x * box.scale}px`;
+    element.style.top = `${box.top + area.y * box.scale}px`;
+    element.style.width = `${area.w * box.scale}px`;
+    element.style.height = `${area.h * box.scale}px`;
+  }
+  // The text lies exactly over the game's field. The tools stand in the place of the desktop's
+  // file buttons, under Export and Import, which the page's Save file and Open file stand for.
+  const kToolsPath = "Canvas/SaveTransfer/Files";
   let fieldPlace = null;
   function placeField() {
-    if (!fieldPlace || !fieldPlace.shown) {
+    if (!fieldPlace || !fieldPlace.shown || !message.hidden) {
       if (document.activeElement === fieldText) fieldText.blur();
       field.hidden = true;
       return;
     }
-    const box = canvas.getBoundingClientRect();
-    const scale = Math.min(box.width / 720, box.height / 1280);
-    const left = (box.width - 720 * scale) / 2;
-    const top = (box.height - 1280 * scale) / 2;
-    field.style.left = `${left + fieldPlace.x * scale}px`;
-    field.style.top = `${top + fieldPlace.y * scale}px`;
-    field.style.width = `${fieldPlace.w * scale}px`;
-    field.style.height = `${fieldPlace.h * scale}px`;
+    const box = canvasBox(fieldPlace.canvasHeight || 1280);
+    putAt(fieldText, fieldPlace, box);
+    const row = brivell.inspect(kToolsPath);
+    fieldBar.hidden = !row.found;
+    if (row.found) putAt(fieldBar, row, box);
     field.hidden = false;
   }
   window.addEventListener("resize", placeField);
@@ -366,11 +383,12 @@
   let stopped = false;
   let askedToTakeOver = false;  // by this tab's own "Play here" before a reload
 
-  function stopHere() {
+  // Another tab has the game now: this one stops (saving first, unless the save is no longer its
+  // to write) and says so.
+  function stopHere(saved = true) {
     if (stopped) return;
     stopped = true;
-    if (started) call("brivell_stop");
-    field.hidden = true;
+    if (started) call(saved ? "brivell_stop" : "brivell_stop_unsaved");
     show(texts.tookOver, texts.playHere, playHere);
   }
   // A tab that stopped starts its game afresh from the save: it reloads and takes over then.
@@ -474,9 +492,7 @@
     if (ownsLease()) return;
     clearInterval(leaseTimer);
     leaseTimer = null;
-    stopped = true;  // not saved: the save is another tab's now
-    call("brivell_stop_unsaved");
-    show(texts.tookOver, texts.playHere, playHere);
+    stopHere(false);
   });
   window.addEventListener("pagehide", () => {
     if (!locks && leaseTimer !== null && ownsLease()) {

@@ -131,6 +131,9 @@ void WebRun::Step() {
     }
     WatchNotificationsNotice();
     KeepLoopTiming();
+    // A still screen rests from the step that found it still, not from the next animation frame.
+    const double now = SteadySeconds();
+    if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) Rest(step_.NextStepAt() - now);
 }
 
 // The browser asks for notifications only after a tap: the one that closes the notice.
@@ -150,10 +153,12 @@ void WebRun::KeepLoopTiming() {
 }
 
 // Input (the page's listeners), the page shown again or the next step's moment wake the loop.
+// The page's timer fires at that moment, so the first animation frame after it takes the step
+// (one due within kFrameSlack counts as due).
 void WebRun::Rest(double seconds) {
     if (seconds < kRestAfter) return;
     emscripten_pause_main_loop();
-    WakeAfter(seconds - kFrameSlack);
+    WakeAfter(seconds);
 }
 
 // The back key on the page and the browser's Back come as the keyboard's back key.

@@ -21,7 +21,8 @@ import { serve } from "../serve.mjs";
 
 const site = process.argv[2] || "build-web/site";
 const docs = process.argv[3] || "docs";
-const Canvas = { width: 720, height: 1280 };
+// The canvas is 720 wide; its height is the interface's, from 1280 up as the screen is tall.
+const Canvas = { width: 720 };
 const phone = { width: 390, height: 844 };
 
 function findChromium() {
@@ -65,13 +66,19 @@ class Player {
     return this.page.evaluate((q) => window.brivell.inspect(q), query);
   }
 
-  // A canvas point as a point of the page: SDL letterboxes the 720 x 1280 canvas in the element.
+  // The canvas's height now: the interface's root takes it.
+  async canvasHeight() {
+    return (await this.inspect("Canvas")).h;
+  }
+
+  // A canvas point as a point of the page: SDL scales the canvas whole into the element, centred.
   async pagePoint(x, y) {
     const box = await this.page.locator("#canvas").boundingBox();
-    const scale = Math.min(box.width / Canvas.width, box.height / Canvas.height);
+    const height = await this.canvasHeight();
+    const scale = Math.min(box.width / Canvas.width, box.height / height);
     return {
       x: box.x + (box.width - Canvas.width * scale) / 2 + x * scale,
-      y: box.y + (box.height - Canvas.height * scale) / 2 + y * scale,
+      y: box.y + (box.height - height * scale) / 2 + y * scale,
     };
   }
 
@@ -168,17 +175,21 @@ async function fightToVictory(player) {
   });
   check(true, "the action button starts a fight");
   await player.shot("web-fight.png");
+  // The sound device closes soon after the last sound, so it is looked at during the fight.
+  const soundState = () => player.page.evaluate(() => {
+    const sdl = window.Module.SDL2;
+    return sdl && sdl.audio && sdl.audio.scriptProcessorNode && sdl.audioContext ?
+      sdl.audioContext.state : "none";
+  });
+  let sound = "none";
   await waitUntil("the fight is won", async () => {
     if (await player.shown("Canvas/FightDisplay/Buttons/Attack")) {
       await player.tap("Canvas/FightDisplay/Buttons/Attack");
+      if (sound !== "running") sound = await soundState();
     }
     return player.shown("Canvas/Rewards");
   }, 60000);
   check(true, "the fight is won and the rewards are listed");
-  const sound = await player.page.evaluate(() => {
-    const context = window.Module.SDL2 && window.Module.SDL2.audioContext;
-    return context ? context.state : "none";
-  });
   check(sound === "running", `the fight's sounds play, the taps having let them (${sound})`);
   await player.tap("Canvas/Rewards/Ok");
 }
@@ -294,6 +305,39 @@ async function importRecord(player, enter, place, how) {
   check(true, `a record ${how} through the page's text field is imported`);
 }
 
+// A canvas rectangle as the page shows it, in CSS pixels.
+async function pageRect(player, area) {
+  const from = await player.pagePoint(area.x, area.y);
+  const to = await player.pagePoint(area.x + area.w, area.y + area.h);
+  return { x: from.x, y: from.y, w: to.x - from.x, h: to.y - from.y };
+}
+
+const overlap = (a, b) => a.x < b.x + b.w - 1 && b.x < a.x + a.w - 1 && a.y < b.y + b.h - 1 &&
+  b.y < a.y + a.h - 1;
+
+// The page's text field lies exactly over the game's record, and its tools in the place of the
+// desktop's file buttons: inside the pop-up, over none of its words and buttons.
+async function fieldOverGame(player, view) {
+  const page = player.page;
+  const game = await pageRect(player, await player.inspect("Canvas/SaveTransfer/Record"));
+  const text = await page.locator("#field-text").boundingBox();
+  const off = Math.max(Math.abs(text.x - game.x), Math.abs(text.y - game.y),
+    Math.abs(text.width - game.w), Math.abs(text.height - game.h));
+  check(off < 1, `${view}the page's text field lies on the game's record (${off.toFixed(2)} px off)`);
+  const tools = await page.locator("#field-bar").boundingBox();
+  const bar = { x: tools.x, y: tools.y, w: tools.width, h: tools.height };
+  const popUp = await pageRect(player, await player.inspect("Canvas/SaveTransfer"));
+  const inside = bar.x >= popUp.x && bar.y >= popUp.y && bar.x + bar.w <= popUp.x + popUp.w &&
+    bar.y + bar.h <= popUp.y + popUp.h;
+  const covered = [];
+  for (const name of ["Title", "Hint", "Close", "Record", "Problem", "Export", "Import"]) {
+    const area = await player.inspect(`Canvas/SaveTransfer/${name}`);
+    if (area.shown && overlap(bar, await pageRect(player, area))) covered.push(name);
+  }
+  check(inside && covered.length === 0 && await page.locator("#field-save").isVisible(),
+    `${view}its tools stand inside the pop-up over nothing of it (${covered.join(", ") || "none"})`);
+}
+
 async function moveASave(browser, url) {
   const context = await browser.newContext({ ...phoneContext,
     permissions: ["clipboard-read", "clipboard-write"] });
@@ -305,11 +349,7 @@ async function moveASave(browser, url) {
     // Stored now, as when the page goes out of sight, so that the record holds this place.
     await page.evaluate(() => window.Module._brivell_save());
     await openTransfer(player);
-    const record = await player.inspect("Canvas/SaveTransfer/Record");
-    const corner = await player.pagePoint(record.x, record.y);
-    const over = await page.locator("#field").boundingBox();
-    check(Math.abs(over.x - corner.x) < 2 && Math.abs(over.y - corner.y) < 2,
-      "the page's text field lies over the game's");
+    await fieldOverGame(player, "");
     await player.tap("Canvas/SaveTransfer/Export");
     const saved = await savedRecord(page);
     const shown = await waitUntil("the export in its field",
@@ -385,23 +425,48 @@ async function oneOwner(browser, url, withLocks) {
       !(await second.evaluate(() => brivell.firstFrameAt)),
     `${how}: a second page does not start the game and says "${told}"`);
     if (withLocks) await second.screenshot({ path: join(docs, "web-other-tab.png") });
-    // The first plays on until the second takes over; its last place is kept.
-    const place = await walkAStep(first.player, 192);
+    // The first plays on until the second takes over; its last place is kept. It is taken over
+    // with the save's transfer open and its text field holding the keyboard.
+    await walkAStep(first.player, 192);
+    await openTransfer(first.player);
+    await first.page.locator("#field-text").focus();
+    const place = await first.player.inspect("player");
     await second.tap("#message-button");
     await new Player(second).started();
     const moved = await waitUntil("the first page stopped",
       async () => (await first.page.locator("#message").isVisible()) &&
         first.page.locator("#message-text").textContent());
+    await takenOverUncovered(first.page, how);
     const now = await new Player(second).inspect("player");
     check(Math.hypot(now.worldX - place.worldX, now.worldY - place.worldY) < 0.01,
       `${how}: "Play here" takes the game where the first page left it`);
     const drawn = await first.page.evaluate(() => brivell.frameMs.length);
-    await first.player.tapCanvas(360, 300);
+    await first.page.touchscreen.tap(phone.width / 2, 300);
     await walkAStep(new Player(second), 192);
     check(await first.page.evaluate(() => brivell.frameMs.length) === drawn,
       `${how}: the first page saved and stopped: "${moved}"`);
   } finally {
     await context.close();
+  }
+}
+
+// A tab taken over shows its message whole: the page's text field and its tools went with the
+// game, and a change of the view's size (a phone's keyboard closing) does not bring them back.
+async function takenOverUncovered(page, how) {
+  const view = page.viewportSize();
+  for (const size of [view, { width: view.width, height: view.height - 120 }, view]) {
+    await page.setViewportSize(size);
+    await sleep(100);
+    const [hidden, focused, onTop] = await page.evaluate(() => {
+      const text = document.getElementById("message-text").getBoundingClientRect();
+      const top = document.elementFromPoint(text.x + text.width / 2, text.y + text.height / 2);
+      return [document.getElementById("field").hidden,
+        document.activeElement === document.getElementById("field-text"),
+        document.getElementById("message").contains(top)];
+    });
+    check(hidden && !focused && onTop,
+      `${how}: at ${size.width} x ${size.height} the taken-over message lies over the game, ` +
+      "no page field over it and the keyboard let go");
   }
 }
 

@@ -10,13 +10,21 @@
 
 namespace brivell {
 
+#ifdef __EMSCRIPTEN__
+// A page's sound is filled on the page's own thread, about 86 times a second while the device is
+// open, so there it closes soon after the last clip (none lasts a second).
+inline constexpr Uint64 kSilenceBeforeClosingMs = 2000;
+#else
+inline constexpr Uint64 kSilenceBeforeClosingMs = 10000;
+#endif
+
 // The sound device with the synthesised clips. The device opens with the first sound and closes
 // again after a spell of silence: while nothing sounds (a still screen) no audio thread wakes.
 // Without a device (CI, a machine without sound, a headless run) it stays silent and says why
 // only when asked to be verbose, once.
 class AudioOut {
 public:
-    static constexpr Uint64 SilenceBeforeClosingMs = 10000;
+    static constexpr Uint64 SilenceBeforeClosingMs = kSilenceBeforeClosingMs;
 
     AudioOut(bool openDevice, bool verbose);
     ~AudioOut();
