@@ -503,20 +503,29 @@ TEST_F(GameFrontEndTest, AnOpenPanelTakesTheTapsOverTheRaisedActionButton) {
     EXPECT_EQ(actions, 0);
 }
 
-TEST_F(GameFrontEndTest, TheQuitQuestionTakesEveryTapButItsAnswers) {
-    SceneObject& question = *game->FindByPath(scenepaths::kQuitQuestion);
-    question.SetActive(true);
-    Frame();
-    Tap(*game, 218, 1206);  // the bag's button, beside the question
-    Tap(*game, 360, 600);   // the ground behind it
-    EXPECT_FALSE(game->FindByPath(scenepaths::kBag)->activeSelf());
-    EXPECT_FALSE(walker.HasWalkTarget());
-    EXPECT_TRUE(question.activeSelf());
+// Every question dims the whole screen, and nothing behind it takes a tap until it is answered.
+TEST_F(GameFrontEndTest, EveryQuestionTakesEveryTapButItsAnswers) {
+    const SceneObject& canvas = *game->FindByPath("Canvas");
+    for (const char* path : {scenepaths::kQuitQuestion, scenepaths::kImportQuestion,
+                             scenepaths::kRemoveSaveQuestion, scenepaths::kThrowAwayQuestion}) {
+        SCOPED_TRACE(path);
+        SceneObject& question = *game->FindByPath(path);
+        question.SetActive(true);
+        Frame();
+        const SceneObject* shade = question.FindChild("Shade");
+        ASSERT_NE(shade, nullptr);
+        EXPECT_EQ(CanvasAreaOf(*shade), CanvasAreaOf(canvas));
+        Tap(*game, 218, 1206);  // the bag's button, beside the question
+        Tap(*game, 360, 300);   // the ground above it
+        EXPECT_FALSE(game->FindByPath(scenepaths::kBag)->activeSelf());
+        EXPECT_FALSE(walker.HasWalkTarget());
+        EXPECT_TRUE(question.activeSelf());
 
-    const SceneObject& no = *game->FindByPath(scenepaths::kQuitNo);
-    const CanvasRect area = AreaOf(no, AreaOf(question, kCanvasArea));
-    Tap(*game, static_cast<int>(area.x + area.w / 2), static_cast<int>(area.y + area.h / 2));
-    EXPECT_FALSE(question.activeSelf());
+        const SceneObject& no = *question.FindChild(scenepaths::kNo);
+        const CanvasRect area = CanvasAreaOf(no);
+        Tap(*game, static_cast<int>(area.x + area.w / 2), static_cast<int>(area.y + area.h / 2));
+        EXPECT_FALSE(question.activeSelf());
+    }
 }
 
 }  // namespace
