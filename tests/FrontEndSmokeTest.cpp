@@ -503,6 +503,32 @@ TEST_F(GameFrontEndTest, AnOpenPanelTakesTheTapsOverTheRaisedActionButton) {
     EXPECT_EQ(actions, 0);
 }
 
+// The bag opened from the bar over a stall, a person's offers, the missions or the map is on top:
+// those close, and a tap where they lay reaches the bag.
+TEST_F(GameFrontEndTest, TheBagOpenedOverAPanelOverTheLandTakesItsPlace) {
+    SceneObject& place = *game->FindByPath(scenepaths::BagPlace(10));
+    int placeTaps = 0;
+    place.Get<Button>()->onClick.AddListener(nullptr, [&placeTaps] { ++placeTaps; });
+    for (const char* path : {"Canvas/Shop0_0", "Canvas/Person0", scenepaths::kMissionProgress,
+                             scenepaths::kWorldMap, scenepaths::kBestiary}) {
+        SCOPED_TRACE(path);
+        SceneObject& panel = *game->FindByPath(path);
+        panel.SetActive(true);
+        Frame();
+        Tap(*game, 218, 1206);  // the bag's button on the panels' bar
+        Frame();
+        EXPECT_TRUE(game->FindByPath(scenepaths::kBag)->activeSelf());
+        EXPECT_FALSE(panel.activeSelf());
+        const CanvasRect area = CanvasAreaOf(place);
+        ASSERT_TRUE(area.Overlaps(CanvasAreaOf(panel)));
+        placeTaps = 0;
+        Tap(*game, static_cast<int>(area.x + area.w / 2), static_cast<int>(area.y + area.h / 2));
+        EXPECT_EQ(placeTaps, 1);
+        game->FindByPath(scenepaths::kBag)->SetActive(false);
+        game->FindByPath(scenepaths::kBagDetails)->SetActive(false);
+    }
+}
+
 // Every question dims the whole screen, and nothing behind it takes a tap until it is answered.
 TEST_F(GameFrontEndTest, EveryQuestionTakesEveryTapButItsAnswers) {
     const SceneObject& canvas = *game->FindByPath("Canvas");

@@ -15,6 +15,7 @@
 #include "scene/ScenePaths.h"
 #include "scene/WorldBuilder.h"
 #include "shell/GameIds.h"
+#include "shell/UiController.h"
 #include "world/ActiveFalse_timer.h"
 #include "world/NPC_spawner.h"
 #include "world/OnTriggerAction.h"
@@ -141,6 +142,7 @@ void BuildOffer(BuildContext& c, SceneObject& panel, int person, const MissionOf
 
 void BuildPersonPanel(BuildContext& c, const MissionPersonDef& def) {
     SceneObject& panel = c.PopUp("Person" + std::to_string(def.person), kPanel);
+    c.uiController->overLand.push_back(&panel);
     LocalLabel(c, &panel, "Name", {24, 24, 540, 60}, def.name, 34);
     c.CloseButton(panel, kCloseBox);
     for (const MissionOfferDef& offer : def.offers)
@@ -243,6 +245,7 @@ void BuildMissionPanels(BuildContext& c) {
         BuildPersonPanel(c, person);
 
     SceneObject& view = c.PopUp("MissionProgress", kPanel);
+    c.uiController->overLand.push_back(&view);
     BuildProgressView(c, view);
     Button& strip = *c.missionStrip;
     strip.onClick.Bind(*view.Get<PanelSwitch>(), &PanelSwitch::Show);
