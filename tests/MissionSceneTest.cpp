@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "missions/MissionChains.h"
 #include "missions/MissionSystem.h"
@@ -200,6 +201,38 @@ TEST_F(MissionSceneTest, TheStripFollowsTheMissionAndTheDailyAndOpensTheProgress
     EXPECT_EQ(missions.currentMissionId, MissionSystem::AfterCancel);
     Frame();
     EXPECT_EQ(StripLine(0), "No mission: talk to the people you meet");
+}
+
+// The view's personal part offers to abandon only a mission that is under way: once it has been
+// claimed or abandoned, a line says that none is, whether the view stayed open or opens anew.
+TEST_F(MissionSceneTest, TheMissionsViewOffersNoAbandonOnceTheMissionIsOver) {
+    const auto shown = [this](const char* part) {
+        return At(std::string("Canvas/MissionProgress/Personal/") + part).IsActive();
+    };
+    // How each ends, the first being the valley farmer's first mission.
+    const std::pair<const char*, const char*> ends[] = {
+        {"claimed", "Canvas/Person0/Offer1/Claim"},
+        {"abandoned", "Canvas/MissionProgress/Personal/Cancel"},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        Take(missions.missionsProgress[0]);
+        missions.progress[0] = 100;
+        Frame();
+        ButtonAt("Canvas/MissionStrip").Click();
+        EXPECT_TRUE(shown("Caption"));
+        EXPECT_TRUE(shown("Cancel"));
+        EXPECT_FALSE(shown("None"));
+        ButtonAt(end).Click();
+        Frame();
+        EXPECT_FALSE(shown("Cancel"));
+        EXPECT_FALSE(shown("Caption"));
+        EXPECT_EQ(At("Canvas/MissionProgress/Personal/None").Get<TextLabel>()->text,
+                  "No mission: talk to the people you meet");
+        ButtonAt("Canvas/MissionStrip").Click();
+        EXPECT_FALSE(shown("Cancel"));
+        EXPECT_TRUE(shown("None"));
+    }
 }
 
 // The daily reward is written as the view opens; its basis beside it tells what it counts.

@@ -1,5 +1,6 @@
 #include "scene/MissionsBuilder.h"
 
+#include "missions/AcceptedMissionPart.h"
 #include "missions/DailyRewardBasis.h"
 #include "missions/MissionChains.h"
 #include "missions/MissionGoals.h"
@@ -161,10 +162,14 @@ void BuildProgressView(BuildContext& c, SceneObject& view) {
 
     SceneObject& personal = c.ui.Rect(&view, "Personal", {0, 110, 680, 330});
     personal.SetActive(false);
-    c.Caption(&personal, "Caption", {24, 0, 632, 40}, "mission_current", 28);
+    auto& part = personal.Add<AcceptedMissionPart>();
+    part.whileAccepted.push_back(
+        &c.Caption(&personal, "Caption", {24, 0, 632, 40}, "mission_current", 28).object());
+    part.none = &c.Caption(&personal, "None", {24, 0, 632, 40}, "strip_no_mission", 28).object();
     missions.progressText = &c.ui.Label(&personal, "Progress", {24, 44, 632, 160}, "", 26);
-    c.CaptionButton(&personal, "Cancel", {24, 212, 632, 104}, "mission_cancel")
-        .onClick.Bind(missions, &MissionSystem::CancelMission);
+    Button& cancel = c.CaptionButton(&personal, "Cancel", {24, 212, 632, 104}, "mission_cancel");
+    cancel.onClick.Bind(missions, &MissionSystem::CancelMission);
+    part.whileAccepted.push_back(&cancel.object());
     missions.progressPanel = &personal;
 
     SceneObject& daily = c.ui.Rect(&view, "Daily", {0, 450, 680, 200});
@@ -250,6 +255,8 @@ void BuildMissionPanels(BuildContext& c) {
     Button& strip = *c.missionStrip;
     strip.onClick.Bind(*view.Get<PanelSwitch>(), &PanelSwitch::Show);
     strip.onClick.Bind(missions, &MissionSystem::ShowMissionProgress);
+    strip.onClick.Bind(*view.FindChild("Personal")->Get<AcceptedMissionPart>(),
+                       &AcceptedMissionPart::Follow);
     strip.onClick.Bind(*view.FindChild("Daily")->Get<DailyRewardBasis>(), &DailyRewardBasis::Write);
     BuildDailyNotice(c);
 }
