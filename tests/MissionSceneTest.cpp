@@ -105,12 +105,18 @@ TEST_F(MissionSceneTest, AnOfferShowsTheRewardAsItWillBePaidAndTheLandOfItsGoal)
               "Reward: 112.5 XP and 25 coins");
 }
 
-// An offer and a reward waiting carry marks of their own.
-TEST_F(MissionSceneTest, AMarkShowsOverEveryPersonWithAnOfferAndThenOnlyWhereARewardWaits) {
-    const auto look = [this](int person) {
-        return At("World/Land0/Person" + std::to_string(person) + "/Mark")
-            .Get<SpriteRenderer>()
-            ->sprite;
+// An offer and a reward waiting carry marks of their own; while a mission runs, the offers of the
+// other persons, which wait for it, are faded.
+TEST_F(MissionSceneTest, AMarkShowsOverEveryPersonWithAnOfferFadedWhileAnotherMissionRuns) {
+    const auto renderer = [this](const std::string& person) {
+        return At("World/" + person + "/Mark").Get<SpriteRenderer>();
+    };
+    const auto look = [&renderer](int person) {
+        return renderer("Land0/Person" + std::to_string(person))->sprite;
+    };
+    const auto faded = [&renderer](const std::string& person) {
+        return renderer(person)->object().activeSelf() &&
+               renderer(person)->sprite == "mark_offer" && renderer(person)->color.a < 1;
     };
     Frame();
     for (int person = 0; person <= 2; ++person) {
@@ -119,16 +125,19 @@ TEST_F(MissionSceneTest, AMarkShowsOverEveryPersonWithAnOfferAndThenOnlyWhereARe
     }
     Take(1);
     EXPECT_FALSE(At("World/Land0/Person0/Mark").activeSelf());
+    EXPECT_TRUE(faded("Land0/Person2"));
     missions.progress[0] = 5;
     Frame();
     Frame();
     EXPECT_TRUE(At("World/Land0/Person0/Mark").activeSelf());
     EXPECT_EQ(look(0), "mark_reward");
-    EXPECT_FALSE(At("World/Land0/Person1/Mark").activeSelf());
-    EXPECT_FALSE(At("World/Land1/Person3/Mark").activeSelf());
+    EXPECT_EQ(renderer("Land0/Person0")->color.a, 1);
+    EXPECT_TRUE(faded("Land0/Person1"));
+    EXPECT_TRUE(faded("Land1/Person3"));
     ButtonAt("Canvas/Person0/Offer1/Claim").Click();
     Frame();
     EXPECT_EQ(look(0), "mark_offer");
+    EXPECT_EQ(renderer("Land0/Person2")->color.a, 1);
 }
 
 // The accept of another person's offer is off while a mission runs; a line under the offer

@@ -203,6 +203,7 @@ void BuildMissionWorld(BuildContext& c) {
     world.marks.assign(kPersons, nullptr);
     world.offerMark = "mark_offer";
     world.rewardMark = "mark_reward";
+    world.laterTint = {1, 1, 1, 0.45f};
     for (const LandDef& land : c.content.lands) {
         for (const PersonDef& person : land.persons) {
             SceneObject& standing = *c.persons.at(person.person);
