@@ -13,9 +13,11 @@
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
 #include "scene/MakeGame.h"
+#include "scene/PlayerControls.h"
 #include "shell/GameIds.h"
 #include "shell/Lookups.h"
 #include "timers/TimeCountingSystem.h"
+#include "world/ActionButton.h"
 #include "world/OnTriggerAction.h"
 
 namespace brivell {
@@ -138,6 +140,35 @@ TEST_F(MissionSceneTest, AMarkShowsOverEveryPersonWithAnOfferFadedWhileAnotherMi
     Frame();
     EXPECT_EQ(look(0), "mark_offer");
     EXPECT_EQ(renderer("Land0/Person2")->color.a, 1);
+}
+
+// A player who walks up to a person and stops with their pictures touching, on any side or
+// corner, or a little short of that below him, stands in the talk zone: the action key talks.
+TEST_F(MissionSceneTest, APlayerStandingAgainstAPersonOnAnySideMayTalk) {
+    SceneObject& player = FindPlayerObject(*game);
+    const ActionButton& button = *game->FindWithTag(tags::ActionButton)->Get<ActionButton>();
+    const Vec3 sides[] = {{0, -1}, {0, -1.3f}, {0, 1},  {1, 0},  {-1, 0},
+                          {1, 1},  {-1, 1},    {1, -1}, {-1, -1}};
+    ButtonAt("Canvas/NotificationsNotice/Ok").Click();  // the first start's notice takes the key
+    Frame();
+    for (int person = 0; person <= 2; ++person) {
+        const Vec3 at = At("World/Land0/Person" + std::to_string(person)).position;
+        const SceneObject& panel = *missions.PersonalMissions[person];
+        for (const Vec3& side : sides) {
+            SCOPED_TRACE(std::to_string(person) + " at " + std::to_string(side.x) + ", " +
+                         std::to_string(side.y));
+            player.position = {at.x + side.x, at.y + side.y, 0};
+            Frame();
+            Frame();
+            ASSERT_TRUE(button.raised);
+            EXPECT_TRUE(PressAction(*game));
+            EXPECT_TRUE(panel.activeSelf());
+            player.position = {at.x + 3.2f, at.y - 3.2f, 0};
+            Frame();
+            Frame();
+            EXPECT_FALSE(panel.activeSelf());
+        }
+    }
 }
 
 // The accept of another person's offer is off while a mission runs; a line under the offer
