@@ -58,7 +58,11 @@ TEST(CameraTest, KeepsThePlayerInsideTheBandBetweenTheBars) {
     struct Shape {
         float width, height, top, bottom;
     };
-    const Shape shapes[] = {{720, 1280, 170, 1058}, {1280, 720, 100, 620}, {320, 480, 60, 400}};
+    const Shape shapes[] = {{720, 1280, 170, 1058},
+                            {720, 1558, 170, 1336},
+                            {720, 1680, 170, 1458},
+                            {1280, 720, 100, 620},
+                            {320, 480, 60, 400}};
     const Vec3 spots[] = {
         {200.5f, 0.5f, 0}, {223.5f, 35.5f, 0}, {212, 34.5f, 0}, {212, 1.5f, 0}, {212, 18, 0}};
     for (const Shape& s : shapes) {

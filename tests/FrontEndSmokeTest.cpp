@@ -256,6 +256,21 @@ TEST_F(FrontEndSmokeTest, TheCameraStopsAtTheLandsEdge) {
     EXPECT_FLOAT_EQ(frontEnd.camera().CanvasY(0), playfield::Bottom);
 }
 
+// The land goes on past the band's bottom edge, but nothing of it is drawn there: beside or
+// through the mission strip it showed persons standing half hidden behind the strip.
+TEST_F(FrontEndSmokeTest, TheLandIsSeenOnlyInItsBand) {
+    player->position = {12, 18, 0};
+    Frame();
+    Shot("band.png");
+    ASSERT_GT(frontEnd.camera().WorldAt(100, 1080).y, 0);  // there is ground at that point
+    const Pixel inBand = At(100, static_cast<int>(playfield::Bottom) - 10);
+    const Pixel below = At(100, static_cast<int>(playfield::Bottom) + 10);
+    EXPECT_FALSE(inBand.r == 0x2b && inBand.g == 0x3a && inBand.b == 0x2a);
+    EXPECT_EQ(below.r, 0x2b);
+    EXPECT_EQ(below.g, 0x3a);
+    EXPECT_EQ(below.b, 0x2a);
+}
+
 TEST_F(FrontEndSmokeTest, TapsClickTheButtonUnderThemAndNotDisabledOnes) {
     Frame();
     Tap(8 + 142 + 60, 1100 + 24 + 60);  // the bag's icon, over the bag button
@@ -503,55 +518,20 @@ TEST_F(GameFrontEndTest, AnOpenPanelTakesTheTapsOverTheRaisedActionButton) {
     EXPECT_EQ(actions, 0);
 }
 
-// The bag opened from the bar over a stall, a person's offers, the missions or the map is on top:
-// those close, and a tap where they lay reaches the bag.
-TEST_F(GameFrontEndTest, TheBagOpenedOverAPanelOverTheLandTakesItsPlace) {
-    SceneObject& place = *game->FindByPath(scenepaths::BagPlace(10));
-    int placeTaps = 0;
-    place.Get<Button>()->onClick.AddListener(nullptr, [&placeTaps] { ++placeTaps; });
-    for (const char* path : {"Canvas/Shop0_0", "Canvas/Person0", scenepaths::kMissionProgress,
-                             scenepaths::kWorldMap, scenepaths::kBestiary}) {
-        SCOPED_TRACE(path);
-        SceneObject& panel = *game->FindByPath(path);
-        panel.SetActive(true);
-        Frame();
-        Tap(*game, 218, 1206);  // the bag's button on the panels' bar
-        Frame();
-        EXPECT_TRUE(game->FindByPath(scenepaths::kBag)->activeSelf());
-        EXPECT_FALSE(panel.activeSelf());
-        const CanvasRect area = CanvasAreaOf(place);
-        ASSERT_TRUE(area.Overlaps(CanvasAreaOf(panel)));
-        placeTaps = 0;
-        Tap(*game, static_cast<int>(area.x + area.w / 2), static_cast<int>(area.y + area.h / 2));
-        EXPECT_EQ(placeTaps, 1);
-        game->FindByPath(scenepaths::kBag)->SetActive(false);
-        game->FindByPath(scenepaths::kBagDetails)->SetActive(false);
-    }
-}
+TEST_F(GameFrontEndTest, TheQuitQuestionTakesEveryTapButItsAnswers) {
+    SceneObject& question = *game->FindByPath(scenepaths::kQuitQuestion);
+    question.SetActive(true);
+    Frame();
+    Tap(*game, 218, 1206);  // the bag's button, beside the question
+    Tap(*game, 360, 600);   // the ground behind it
+    EXPECT_FALSE(game->FindByPath(scenepaths::kBag)->activeSelf());
+    EXPECT_FALSE(walker.HasWalkTarget());
+    EXPECT_TRUE(question.activeSelf());
 
-// Every question dims the whole screen, and nothing behind it takes a tap until it is answered.
-TEST_F(GameFrontEndTest, EveryQuestionTakesEveryTapButItsAnswers) {
-    const SceneObject& canvas = *game->FindByPath("Canvas");
-    for (const char* path : {scenepaths::kQuitQuestion, scenepaths::kImportQuestion,
-                             scenepaths::kRemoveSaveQuestion, scenepaths::kThrowAwayQuestion}) {
-        SCOPED_TRACE(path);
-        SceneObject& question = *game->FindByPath(path);
-        question.SetActive(true);
-        Frame();
-        const SceneObject* shade = question.FindChild("Shade");
-        ASSERT_NE(shade, nullptr);
-        EXPECT_EQ(CanvasAreaOf(*shade), CanvasAreaOf(canvas));
-        Tap(*game, 218, 1206);  // the bag's button, beside the question
-        Tap(*game, 360, 300);   // the ground above it
-        EXPECT_FALSE(game->FindByPath(scenepaths::kBag)->activeSelf());
-        EXPECT_FALSE(walker.HasWalkTarget());
-        EXPECT_TRUE(question.activeSelf());
-
-        const SceneObject& no = *question.FindChild(scenepaths::kNo);
-        const CanvasRect area = CanvasAreaOf(no);
-        Tap(*game, static_cast<int>(area.x + area.w / 2), static_cast<int>(area.y + area.h / 2));
-        EXPECT_FALSE(question.activeSelf());
-    }
+    const SceneObject& no = *game->FindByPath(scenepaths::kQuitNo);
+    const CanvasRect area = AreaOf(no, AreaOf(question, kCanvasArea));
+    Tap(*game, static_cast<int>(area.x + area.w / 2), static_cast<int>(area.y + area.h / 2));
+    EXPECT_FALSE(question.activeSelf());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// brivell_scenario [--lang pl|en] FILE [CONTENT_DIR]: plays a scenario script against the real
-// game, headless; --help lists the steps a script may hold.
+// brivell_scenario [--lang pl|en] [--window WxH] FILE [CONTENT_DIR]: plays a scenario script
+// against the real game, headless; --help lists the steps a script may hold.
 
 #include <fstream>
 #include <iostream>
@@ -7,17 +7,20 @@
 #include <vector>
 
 #include "Scenario.h"
+#include "app/desktop/Options.h"
 #include "app/render/FrontEnd.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brivell_scenario [--lang pl|en] FILE [CONTENT_DIR]\n"
+    "usage: brivell_scenario [--lang pl|en] [--window WxH] FILE [CONTENT_DIR]\n"
+    "       (--window: the screenshots' size, as the game's own option; 720x1280 by default)\n"
     "       brivell_scenario --help\n";
 
 struct Arguments {
     bool help = false;
     int language = 0;
+    SDL_Point window{0, 0};
     std::vector<std::string_view> files;
 };
 
@@ -28,11 +31,18 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
             arguments.help = true;
             return true;
         }
-        if (word != "--lang") {
+        if (word != "--lang" && word != "--window") {
             arguments.files.push_back(word);
             continue;
         }
         if (++i == argc) return false;
+        if (word == "--window") {
+            // The game's own reading of the option, with its limits.
+            const brivell::OptionsResult parsed = brivell::ParseOptions({"--window", argv[i]});
+            if (!parsed.options) return false;
+            arguments.window = {parsed.options->windowWidth, parsed.options->windowHeight};
+            continue;
+        }
         const std::string_view language = argv[i];
         if (language != "pl" && language != "en") return false;
         arguments.language = language == "en" ? 1 : 0;
@@ -65,7 +75,10 @@ int main(int argc, char** argv) {
         // The window opens only for a script that takes screenshots.
         std::unique_ptr<brivell::FrontEnd> frontEnd;
         auto camera = [&](brivell::Scene& scene, const std::filesystem::path& file) {
-            if (!frontEnd) frontEnd = std::make_unique<brivell::FrontEnd>(true, content);
+            if (!frontEnd)
+                frontEnd = std::make_unique<brivell::FrontEnd>(true, content, false,
+                                                               brivell::RendererKind::Auto, nullptr,
+                                                               nullptr, arguments.window);
             // The action button and other motions settle over a few drawn frames.
             for (int i = 0; i < 30; ++i)
                 frontEnd->Draw(scene);

@@ -143,7 +143,7 @@ int Run(const Options& options, StartupTimeline& timeline) {
     // The signals are the game's, so that they end it through its quit command.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     FrontEnd frontEnd(options.headless, contentDir, options.verbose, RendererOf(options), &timeline,
-                      probe.get());
+                      probe.get(), {options.windowWidth, options.windowHeight});
 
     // Only one process shows notifications at a time, so none is shown twice.
     std::function<void()> deliverDue;

@@ -19,10 +19,9 @@ void MissionWorld::OnFrame() {
         const bool shown = waiting != Waiting::Nothing;
         if (mark->activeSelf() != shown) mark->SetActive(shown);
         if (!shown) continue;
-        SpriteRenderer& look = *mark->Get<SpriteRenderer>();
+        std::string& look = mark->Get<SpriteRenderer>()->sprite;
         const std::string& wanted = waiting == Waiting::Reward ? rewardMark : offerMark;
-        if (look.sprite != wanted) look.sprite = wanted;
-        look.color = waiting == Waiting::OfferLater ? laterTint : Color{};
+        if (look != wanted) look = wanted;
     }
     if (!missions_->isOnMission) return;
     for (NPC_spawner* place : missionPlaces) {
@@ -33,14 +32,15 @@ void MissionWorld::OnFrame() {
     }
 }
 
-// Every person with missions left has an offer, one to accept while no mission is; the person of
-// the accepted mission has nothing new until it is done, and then its reward.
+// An offer waits while no mission is accepted; a reward waits at the person whose mission is
+// done.
 MissionWorld::Waiting MissionWorld::WaitingAt(int person) const {
     const MissionSystem& m = *missions_;
-    if (m.isOnMission && PersonOf(m.currentMissionId) == person)
-        return m.isMissionDone ? Waiting::Reward : Waiting::Nothing;
-    if (m.missionsProgress[person] >= kChainLimits[person]) return Waiting::Nothing;
-    return m.isOnMission ? Waiting::OfferLater : Waiting::Offer;
+    if (!m.isOnMission)
+        return m.missionsProgress[person] < kChainLimits[person] ? Waiting::Offer
+                                                                 : Waiting::Nothing;
+    return m.isMissionDone && PersonOf(m.currentMissionId) == person ? Waiting::Reward
+                                                                     : Waiting::Nothing;
 }
 
 }  // namespace brivell

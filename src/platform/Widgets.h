@@ -14,10 +14,16 @@
 
 namespace brivell {
 
-// Placement in the 720 x 1280 portrait canvas, relative to the parent's rectangle.
+// Where a rectangle keeps to when the canvas grows taller than the 1280 it was laid out for: with
+// its parent (at the canvas's level, the top), with the canvas's bottom or its middle, or from the
+// canvas's top over the height it gained (a full-screen state, a shade).
+enum class Anchor { WithParent, Bottom, Middle, Stretch };
+
+// Placement in the 720-wide portrait canvas, relative to the parent's rectangle.
 class UiRect : public ComponentOf<UiRect>, public Drawn {
 public:
     float x = 0, y = 0, w = 0, h = 0;
+    Anchor anchor = Anchor::WithParent;
 
     bool TakeChange() override {
         return AnyTaken(Take(seen_.x, x), Take(seen_.y, y), Take(seen_.w, w), Take(seen_.h, h));
@@ -28,6 +34,10 @@ private:
         float x, y, w, h;
     } seen_{};
 };
+
+// The canvas's rectangle takes `height`, and every rectangle in it keeps to its anchor: run when
+// the screen's shape changes, never in a frame that keeps it.
+void FitCanvas(SceneObject& canvas, float height);
 
 // Rich text: <color=...>, </color>, <i>, </i>.
 class TextLabel : public ComponentOf<TextLabel>, public Drawn {

@@ -51,12 +51,14 @@ TextLabel& BuildContext::Wording(SceneObject* parent, std::string name, Box box,
 }
 
 SceneObject& BuildContext::Screen(std::string name, Color color) {
-    SceneObject& screen = ui.Fill(canvas, std::move(name), {0, 0, 720, 1280}, color).object();
+    SceneObject& screen =
+        ui.Fill(canvas, std::move(name), {0, 0, 720, 1280, Anchor::Stretch}, color).object();
     screen.SetActive(false);
     return screen;
 }
 
 SceneObject& BuildContext::PopUp(std::string name, Box box) {
+    if (box.anchor == Anchor::WithParent) box.anchor = Anchor::Middle;
     SceneObject& panel = ui.Fill(canvas, std::move(name), box, palette::PanelLight).object();
     panel.SetActive(false);
     panel.Add<PanelSwitch>();
@@ -68,7 +70,7 @@ SceneObject& BuildContext::Question(std::string name, Box box) {
     SceneObject& panel = PopUp(std::move(name), box);
     // A dim shade over the whole screen takes the taps beside the box, which is drawn over it.
     Image& own = *panel.Get<Image>();
-    ui.Fill(&panel, "Shade", {-box.x, -box.y, 720, 1280}, {0, 0, 0, 0.45f});
+    ui.Fill(&panel, "Shade", {-box.x, -box.y, 720, 1280, Anchor::Stretch}, {0, 0, 0, 0.45f});
     ui.Fill(&panel, "Back", {0, 0, box.w, box.h}, own.color);
     own.color.a = 0;
     return panel;

@@ -25,8 +25,8 @@ class TimeCountingSystem;
 class TranslationSystem;
 class UiController;
 
-// Between the HUD and the panel buttons: where the main panels open.
-inline constexpr Box kMainArea{0, 176, 720, 976};
+// Between the HUD and the panel buttons: where the main panels open, as tall as that is.
+inline constexpr Box kMainArea{0, 176, 720, 976, Anchor::Stretch};
 // A main panel's close button, in its top right corner as a stall's and the map's are.
 inline constexpr Box kPanelCloseBox{600, 8, 104, 96};
 
@@ -43,9 +43,11 @@ struct BuildContext {
     // A label of content's own wording in both languages (a land's or a shop's name).
     TextLabel& Wording(SceneObject* parent, std::string name, Box box, const LocalText& text,
                        int size = 28);
-    // A full-screen state, hidden until its time comes.
+    // A full-screen state, hidden until its time comes; what it shows keeps to the middle
+    // (Anchor::Middle in their boxes).
     SceneObject& Screen(std::string name, Color color);
-    // A hidden panel that the back key closes.
+    // A hidden panel that the back key closes, in the middle of a taller screen unless its box
+    // keeps to elsewhere.
     SceneObject& PopUp(std::string name, Box box);
     // A pop-up that asks (quit? replace the game?): while it waits for its answer, nothing
     // behind it takes a tap.

@@ -34,8 +34,9 @@ void BuildCreatureCaptions(BuildContext& c) {
     }
 
     // Over the land, above the mission strip and beside the action button; taps go through.
-    Image& back = c.ui.Fill(c.canvas, "CreatureCaption", {16, playfield::Bottom - 112, 524, 104},
-                            palette::Panel);
+    Image& back =
+        c.ui.Fill(c.canvas, "CreatureCaption",
+                  {16, playfield::Bottom - 112, 524, 104, Anchor::Bottom}, palette::Panel);
     back.takesTaps = false;
     caption.inZone.panel = &back.object();
     caption.inZone.panel->SetActive(false);

@@ -23,7 +23,8 @@ void BuildTeleportPanel(BuildContext& c) {
     // Not a pop-up of the back key: the fight waits for the land choice with every button off,
     // so closing the panel without a choice would leave the player stuck in the fight.
     SceneObject& panel =
-        c.ui.Fill(c.canvas, "Teleport", {60, 360, 600, 500}, palette::PanelLight).object();
+        c.ui.Fill(c.canvas, "Teleport", {60, 360, 600, 500, Anchor::Middle}, palette::PanelLight)
+            .object();
     panel.SetActive(false);
     c.fight->TeleportPanel = &panel;
     c.Caption(&panel, "Question", {30, 30, 540, 80}, "teleport_question", 32,
@@ -63,7 +64,7 @@ void BuildFightDisplay(BuildContext& c) {
     UiKit& ui = c.ui;
     // Under the HUD, so the player's own bars stay in sight, and over the world but for a strip
     // at the bottom where the two fighters stand at the land's fight place.
-    SceneObject& display = ui.Rect(c.canvas, "FightDisplay", {0, 170, 720, 720});
+    SceneObject& display = ui.Rect(c.canvas, "FightDisplay", {0, 170, 720, 720, Anchor::Stretch});
     display.SetActive(false);
     Fight& f = *c.fight;
     f.FightUi = &display;
@@ -78,10 +79,10 @@ void BuildFightDisplay(BuildContext& c) {
         *statLabels[i] = &ui.Label(&top, "Stat" + std::to_string(i), cell, "", 26);
     }
     SceneObject& history =
-        ui.Fill(&display, "History", {0, 310, 720, 270}, palette::Solid).object();
-    f.damageHistory = &ui.Label(&history, "Text", {24, 10, 672, 250}, "", 24);
+        ui.Fill(&display, "History", {0, 310, 720, 270, Anchor::Stretch}, palette::Solid).object();
+    f.damageHistory = &ui.Label(&history, "Text", {24, 10, 672, 250, Anchor::Stretch}, "", 24);
     SceneObject& buttons =
-        ui.Fill(&display, "Buttons", {0, 580, 720, 140}, palette::Solid).object();
+        ui.Fill(&display, "Buttons", {0, 580, 720, 140, Anchor::Bottom}, palette::Solid).object();
     f.AttackBtn = &c.CaptionButton(&buttons, "Attack", {16, 12, 220, 116}, "attack");
     f.AttackBtn->onClick.Bind(f, &Fight::Attack);
     f.EscapeBtn = &c.CaptionButton(&buttons, "Escape", {250, 12, 220, 116}, "escape");
@@ -91,7 +92,7 @@ void BuildFightDisplay(BuildContext& c) {
 
     // Flashes over the fighters, in the strip of world below the buttons: the land's fight
     // place lies a unit and a half above its southern edge, at the playfield's bottom.
-    SceneObject& flashes = ui.Rect(&display, "Flashes", {0, 720, 720, 266});
+    SceneObject& flashes = ui.Rect(&display, "Flashes", {0, 720, 720, 266, Anchor::Bottom});
     auto flash = [&](const char* name, Box box, Color color) {
         SceneObject& o = ui.Fill(&flashes, name, box, color).object();
         o.SetActive(false);

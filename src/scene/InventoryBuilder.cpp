@@ -86,7 +86,7 @@ void BuildPlaces(BuildContext& c, SceneObject& panel, EqSystem& eq) {
 }
 
 ThrowAwayQuestion& BuildThrowAwayQuestion(BuildContext& c, EqSystem& eq) {
-    SceneObject& panel = c.Question("ThrowAwayQuestion", {60, 460, 600, 320});
+    SceneObject& panel = c.PopUp("ThrowAwayQuestion", {60, 460, 600, 320});
     auto& question = panel.Add<ThrowAwayQuestion>();
     question.inventory = &eq;
     const LocalText& wording = c.UiText("throw_question");
@@ -122,6 +122,7 @@ void BuildDetailsPanel(BuildContext& c, SceneObject& panel, EqSystem& eq) {
     move.onClick.Bind(eq, &EqSystem::MoveItem, 0);
     eq.MoveButton = &move;
     Button& trash = c.CaptionButton(&details, "Trash", {428, 436, 190, 100}, "throw_away");
+    trash.onClick.Bind(BuildThrowAwayQuestion(c, eq), &ThrowAwayQuestion::Ask);
     eq.ButtonsToLimit = {&use.object(), &trash.object()};
 }
 
@@ -163,24 +164,17 @@ void BuildInventoryPanel(BuildContext& c) {
     eq.UpdateItems();
     BuildDetailsPanel(c, panel, eq);
 
-    // Over the last row of the bag.
+    // Over the last row of the bag, down to the panel's bottom.
     const float movingTop = PlaceBox(EqSystem::PlaceCount - 1).y - 1;
-    SceneObject& moving =
-        c.ui.Fill(&panel, "WhileMoving", {0, movingTop, 720, kMainArea.h - movingTop},
-                  palette::PanelLight)
-            .object();
+    SceneObject& moving = c.ui.Fill(&panel, "WhileMoving",
+                                    {0, movingTop, 720, kMainArea.h - movingTop, Anchor::Stretch},
+                                    palette::PanelLight)
+                              .object();
     moving.SetActive(false);
     eq.WhileMovingPanel = &moving;
     c.Caption(&moving, "Text", {24, 27, 440, 44}, "move_hint", 26);
     c.CaptionButton(&moving, "Cancel", {484, 0, 220, 98}, "cancel")
         .onClick.Bind(eq, &EqSystem::CancelMove);
-}
-
-void BuildSaleQuestion(BuildContext& c) {
-    EqSystem& eq = *c.inventory->Get<EqSystem>();
-    c.inventory->FindChild("Details/Trash")
-        ->Get<Button>()
-        ->onClick.Bind(BuildThrowAwayQuestion(c, eq), &ThrowAwayQuestion::Ask);
 }
 
 }  // namespace brivell

@@ -1,6 +1,5 @@
 #include "scene/MissionsBuilder.h"
 
-#include "missions/AcceptedMissionPart.h"
 #include "missions/DailyRewardBasis.h"
 #include "missions/MissionChains.h"
 #include "missions/MissionGoals.h"
@@ -16,7 +15,6 @@
 #include "scene/ScenePaths.h"
 #include "scene/WorldBuilder.h"
 #include "shell/GameIds.h"
-#include "shell/UiController.h"
 #include "world/ActiveFalse_timer.h"
 #include "world/NPC_spawner.h"
 #include "world/OnTriggerAction.h"
@@ -143,7 +141,6 @@ void BuildOffer(BuildContext& c, SceneObject& panel, int person, const MissionOf
 
 void BuildPersonPanel(BuildContext& c, const MissionPersonDef& def) {
     SceneObject& panel = c.PopUp("Person" + std::to_string(def.person), kPanel);
-    c.uiController->overLand.push_back(&panel);
     LocalLabel(c, &panel, "Name", {24, 24, 540, 60}, def.name, 34);
     c.CloseButton(panel, kCloseBox);
     for (const MissionOfferDef& offer : def.offers)
@@ -162,14 +159,10 @@ void BuildProgressView(BuildContext& c, SceneObject& view) {
 
     SceneObject& personal = c.ui.Rect(&view, "Personal", {0, 110, 680, 330});
     personal.SetActive(false);
-    auto& part = personal.Add<AcceptedMissionPart>();
-    part.whileAccepted.push_back(
-        &c.Caption(&personal, "Caption", {24, 0, 632, 40}, "mission_current", 28).object());
-    part.none = &c.Caption(&personal, "None", {24, 0, 632, 40}, "strip_no_mission", 28).object();
+    c.Caption(&personal, "Caption", {24, 0, 632, 40}, "mission_current", 28);
     missions.progressText = &c.ui.Label(&personal, "Progress", {24, 44, 632, 160}, "", 26);
-    Button& cancel = c.CaptionButton(&personal, "Cancel", {24, 212, 632, 104}, "mission_cancel");
-    cancel.onClick.Bind(missions, &MissionSystem::CancelMission);
-    part.whileAccepted.push_back(&cancel.object());
+    c.CaptionButton(&personal, "Cancel", {24, 212, 632, 104}, "mission_cancel")
+        .onClick.Bind(missions, &MissionSystem::CancelMission);
     missions.progressPanel = &personal;
 
     SceneObject& daily = c.ui.Rect(&view, "Daily", {0, 450, 680, 200});
@@ -203,7 +196,6 @@ void BuildMissionWorld(BuildContext& c) {
     world.marks.assign(kPersons, nullptr);
     world.offerMark = "mark_offer";
     world.rewardMark = "mark_reward";
-    world.laterTint = {1, 1, 1, 0.45f};
     for (const LandDef& land : c.content.lands) {
         for (const PersonDef& person : land.persons) {
             SceneObject& standing = *c.persons.at(person.person);
@@ -224,10 +216,11 @@ void BuildMissionWorld(BuildContext& c) {
 }
 
 void BuildMissionStrip(BuildContext& c) {
-    // Above the panel buttons, beside the action button: the lands' arrivals lie just under
-    // the HUD, where a strip would hide the player.
-    Image& back =
-        c.ui.Fill(c.canvas, "MissionStrip", {0, playfield::Bottom, 544, 96}, palette::Panel);
+    // Across the canvas from the land's band down to the panel buttons, its words clear of the
+    // action button that rises over its end: the lands' arrivals lie just under the HUD, where a
+    // strip would hide the player.
+    Image& back = c.ui.Fill(c.canvas, "MissionStrip",
+                            {0, playfield::Bottom, 720, 98, Anchor::Bottom}, palette::Panel);
     c.missionStrip = &back.object().Add<Button>();
     auto& strip = back.object().Add<MissionStrip>();
     strip.label = &c.ui.Label(&back.object(), "Text", {12, 4, 520, 88}, "", 24);
@@ -251,13 +244,10 @@ void BuildMissionPanels(BuildContext& c) {
         BuildPersonPanel(c, person);
 
     SceneObject& view = c.PopUp("MissionProgress", kPanel);
-    c.uiController->overLand.push_back(&view);
     BuildProgressView(c, view);
     Button& strip = *c.missionStrip;
     strip.onClick.Bind(*view.Get<PanelSwitch>(), &PanelSwitch::Show);
     strip.onClick.Bind(missions, &MissionSystem::ShowMissionProgress);
-    strip.onClick.Bind(*view.FindChild("Personal")->Get<AcceptedMissionPart>(),
-                       &AcceptedMissionPart::Follow);
     strip.onClick.Bind(*view.FindChild("Daily")->Get<DailyRewardBasis>(), &DailyRewardBasis::Write);
     BuildDailyNotice(c);
 }

@@ -43,13 +43,12 @@ void BuildFadingNotices(BuildContext& c) {
     // Above the player's head in the land, over the history in a fight; taps go through.
     notices.backColor = palette::Panel;
     notices.textColor = palette::Text;
-    notices.back = &c.ui.Fill(c.canvas, "FadingNotices", {40, 430, 640, 90}, notices.backColor);
+    notices.back = &c.ui.Fill(c.canvas, "FadingNotices", {40, 430, 640, 90, Anchor::Middle},
+                              notices.backColor);
     notices.back->takesTaps = false;
     notices.panel = &notices.back->object();
     notices.panel->SetActive(false);
     notices.readFirst = c.missions->PersonalMissions;
-    // Into the gap between the HUD and a person's panel.
-    notices.asideLift = 244;
     std::erase(notices.readFirst, nullptr);
     notices.label =
         &c.ui.Label(notices.panel, "Text", {16, 4, 608, 82}, "", 28, TextLabel::Align::Center);

@@ -127,7 +127,7 @@ SceneObject& BuildTransferScreen(BuildContext& c) {
 
 // Removing the save cannot be undone, so it is asked for twice.
 SceneObject& BuildRemoveQuestion(BuildContext& c) {
-    SceneObject& question = c.Question("RemoveSaveQuestion", {60, 440, 600, 400});
+    SceneObject& question = c.PopUp("RemoveSaveQuestion", {60, 440, 600, 400});
     c.Caption(&question, "Text", {30, 30, 540, 220}, "remove_question", 30,
               TextLabel::Align::Center);
     c.CaptionButton(&question, scenepaths::kYes, {30, 270, 260, 104}, "remove_yes")
@@ -228,13 +228,14 @@ void BuildLanguagePicker(BuildContext& c) {
     auto& close = picker.Add<PanelSwitch>();
     s.languagePicker = &picker;
     // Room for the title's two languages on two lines, clear of the buttons under it.
-    c.ui.Label(&picker, "Title", {40, 330, 640, 170}, c.UiText("language_pick").pl, 36,
-               TextLabel::Align::Center);
+    c.ui.Label(&picker, "Title", {40, 330, 640, 170, Anchor::Middle}, c.UiText("language_pick").pl,
+               36, TextLabel::Align::Center);
     const std::pair<const char*, int> choices[] = {{"Polish", 0}, {"English", 1}};
     for (const auto& [name, language] : choices) {
         const std::string key = language == 0 ? "language_polish" : "language_english";
-        Button& button = c.ui.MakeButton(&picker, name, {110, 520 + language * 160.0f, 500, 120},
-                                         c.UiText(key).pl);
+        Button& button =
+            c.ui.MakeButton(&picker, name, {110, 520 + language * 160.0f, 500, 120, Anchor::Middle},
+                            c.UiText(key).pl);
         button.onClick.Bind(s, &SettingsSystem::ChooseLanguage, language);
         button.onClick.Bind(close, &PanelSwitch::Hide);
     }

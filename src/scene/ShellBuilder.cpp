@@ -40,7 +40,7 @@ void BuildController(BuildContext& c) {
 }
 
 void BuildCanvas(BuildContext& c) {
-    c.canvas = &c.ui.Rect(nullptr, "Canvas", {0, 0, 720, 1280});
+    c.canvas = &c.ui.Rect(nullptr, "Canvas", {0, 0, 720, 1280, Anchor::Stretch});
 }
 
 void BuildEmptyMainPanels(BuildContext& c) {
@@ -56,7 +56,8 @@ void BuildEmptyMainPanels(BuildContext& c) {
 }
 
 void BuildActionButton(BuildContext& c) {
-    Image& back = c.ui.Fill(c.canvas, "ActionButton", {556, 972, 148, 148}, palette::Button);
+    Image& back =
+        c.ui.Fill(c.canvas, "ActionButton", {556, 972, 148, 148, Anchor::Bottom}, palette::Button);
     back.object().tag = tags::ActionButton;
     back.object().Add<Button>();
     back.object().Add<Animator>();
@@ -67,7 +68,8 @@ void BuildActionButton(BuildContext& c) {
 
 void BuildMainButtons(BuildContext& c) {
     SceneObject& bar =
-        c.ui.Fill(c.canvas, "PanelButtons", {0, 1156, 720, 124}, palette::Solid).object();
+        c.ui.Fill(c.canvas, "PanelButtons", {0, 1156, 720, 124, Anchor::Bottom}, palette::Solid)
+            .object();
     const char* keys[] = {"panel_profile", "panel_bag", "panel_journey", "panel_online",
                           "panel_settings"};
     for (int loc = 0; loc < static_cast<int>(std::size(keys)); ++loc) {
@@ -101,9 +103,9 @@ void BuildNotices(BuildContext& c) {
     c.CaptionButton(&quit, scenepaths::kNo, {310, 196, 260, 104}, "no")
         .onClick.Bind(*quit.Get<PanelSwitch>(), &PanelSwitch::Hide);
 
-    SceneObject& notifications =
-        c.ui.Fill(c.canvas, "NotificationsNotice", {60, 400, 600, 440}, palette::PanelLight)
-            .object();
+    SceneObject& notifications = c.ui.Fill(c.canvas, "NotificationsNotice",
+                                           {60, 400, 600, 440, Anchor::Middle}, palette::PanelLight)
+                                     .object();
     c.uiController->NotificationsPanel = &notifications;
     c.Caption(&notifications, "Text", {30, 30, 540, 260}, "notifications_notice", 28,
               TextLabel::Align::Center);

@@ -63,8 +63,8 @@ void BuildJourneyConfirmation(BuildContext& c) {
 
 void BuildTimedScreens(BuildContext& c) {
     TimeCountingSystem& timers = *c.timers;
-    Image& filter =
-        c.ui.Fill(c.canvas, "RainFilter", {0, 0, 720, 1280}, {0.35f, 0.45f, 0.6f, 0.25f});
+    Image& filter = c.ui.Fill(c.canvas, "RainFilter", {0, 0, 720, 1280, Anchor::Stretch},
+                              {0.35f, 0.45f, 0.6f, 0.25f});
     // The rain lies over the whole screen; the player still taps through it.
     filter.takesTaps = false;
     SceneObject& rain = filter.object();
@@ -74,20 +74,22 @@ void BuildTimedScreens(BuildContext& c) {
 
     SceneObject& travel = c.Screen("JourneyScreen", {0.10f, 0.16f, 0.12f, 1});
     timers.inTravel = &travel;
-    c.Caption(&travel, "Title", {40, 400, 640, 60}, "journey_on_the_way", 40,
+    c.Caption(&travel, "Title", {40, 400, 640, 60, Anchor::Middle}, "journey_on_the_way", 40,
               TextLabel::Align::Center);
-    Caption(c, travel, {40, 480, 640, 50}, "journey_screen_to");
-    timers.timeLeft =
-        &c.ui.Label(&travel, "TimeLeft", {40, 550, 640, 60}, "", 36, TextLabel::Align::Center);
-    c.Caption(&travel, "Hint", {60, 640, 600, 120}, "journey_screen_hint", 28,
+    Caption(c, travel, {40, 480, 640, 50, Anchor::Middle}, "journey_screen_to");
+    timers.timeLeft = &c.ui.Label(&travel, "TimeLeft", {40, 550, 640, 60, Anchor::Middle}, "", 36,
+                                  TextLabel::Align::Center);
+    c.Caption(&travel, "Hint", {60, 640, 600, 120, Anchor::Middle}, "journey_screen_hint", 28,
               TextLabel::Align::Center);
 
     SceneObject& dead = c.Screen("DeathScreen", {0.12f, 0.04f, 0.04f, 1});
     timers.DeadPanel = &dead;
-    c.Caption(&dead, "Title", {40, 380, 640, 60}, "death_title", 44, TextLabel::Align::Center);
-    c.Caption(&dead, "Hint", {60, 460, 600, 120}, "death_hint", 28, TextLabel::Align::Center);
-    timers.timeToRessurect =
-        &c.ui.Label(&dead, "TimeLeft", {40, 620, 640, 60}, "", 36, TextLabel::Align::Center);
+    c.Caption(&dead, "Title", {40, 380, 640, 60, Anchor::Middle}, "death_title", 44,
+              TextLabel::Align::Center);
+    c.Caption(&dead, "Hint", {60, 460, 600, 120, Anchor::Middle}, "death_hint", 28,
+              TextLabel::Align::Center);
+    timers.timeToRessurect = &c.ui.Label(&dead, "TimeLeft", {40, 620, 640, 60, Anchor::Middle}, "",
+                                         36, TextLabel::Align::Center);
 }
 
 }  // namespace brivell

@@ -9,6 +9,7 @@ SceneObject& UiKit::Rect(SceneObject* parent, std::string name, Box box) {
     rect.y = box.y;
     rect.w = box.w;
     rect.h = box.h;
+    rect.anchor = box.anchor;
     return object;
 }
 

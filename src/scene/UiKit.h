@@ -11,8 +11,10 @@
 
 namespace brivell {
 
+// A rectangle as laid out on the 720 x 1280 canvas, and where it keeps to on a taller one.
 struct Box {
     float x, y, w, h;
+    Anchor anchor = Anchor::WithParent;
 };
 
 namespace palette {

@@ -52,11 +52,17 @@ inline constexpr std::string_view UnreadableSchedule = "notificationSchedule.unr
 inline constexpr std::string_view PrefsMovedAsideTo = "prefsMovedAsideTo";
 }  // namespace prefkeys
 
-// The land is seen in the band of the 720 x 1280 canvas between the HUD and the mission strip
-// over the panel buttons; the camera keeps the player and the ground's edges inside it.
+// The land is seen in the band of the canvas between the HUD and the mission strip over the panel
+// buttons; the camera keeps the player and the ground's edges inside it. The interface is laid out
+// on a 720 x 1280 canvas; a taller screen gives a taller canvas, where the HUD keeps to the top,
+// the strip and the bar to the bottom, and the band grows by the height gained.
 namespace playfield {
+inline constexpr float CanvasHeight = 1280;  // as laid out
 inline constexpr float Top = 170;
-inline constexpr float Bottom = 1058;
+inline constexpr float Bottom = 1058;  // on the canvas as laid out
+inline constexpr float BottomOn(float canvasHeight) {
+    return Bottom + canvasHeight - CanvasHeight;
+}
 }  // namespace playfield
 
 // Lengths fixed by the rules; content that points past them is refused at load.

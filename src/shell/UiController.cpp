@@ -32,8 +32,6 @@ void UiController::OpenClose(int loc) {
     for (SceneObject* other : panels) {
         if (other != chosen) other->SetActive(false);
     }
-    for (SceneObject* over : overLand)
-        over->SetActive(false);
 }
 
 void UiController::Back() {

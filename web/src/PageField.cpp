@@ -7,8 +7,10 @@
 
 // The bodies are JavaScript, which clang-format would take for C++.
 // clang-format off
-EM_JS(void, brivell_page_field_place, (int shown, double x, double y, double w, double h), {
-    if (Module.onBrivellField) Module.onBrivellField("place", { shown: !!shown, x, y, w, h });
+EM_JS(void, brivell_page_field_place,
+      (int shown, double x, double y, double w, double h, int canvasHeight), {
+    if (Module.onBrivellField)
+        Module.onBrivellField("place", { shown: !!shown, x, y, w, h, canvasHeight });
 });
 
 EM_JS(void, brivell_page_field_text, (const char* text), {
@@ -22,10 +24,12 @@ void PageField::Tell(const FrontEnd& frontEnd) {
     CanvasRect area;
     const InputField* field = frontEnd.ShownField(area);
     const bool shown = field != nullptr;
-    if (shown != shown_ || (shown && area != area_)) {
+    const int canvasHeight = frontEnd.canvasHeight();
+    if (shown != shown_ || (shown && (area != area_ || canvasHeight != canvasHeight_))) {
         shown_ = shown;
         area_ = area;
-        brivell_page_field_place(shown, area.x, area.y, area.w, area.h);
+        canvasHeight_ = canvasHeight;
+        brivell_page_field_place(shown, area.x, area.y, area.w, area.h, canvasHeight);
     }
     if (field != nullptr && field->text != text_) {
         text_ = field->text;

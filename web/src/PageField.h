@@ -12,8 +12,10 @@ class Scene;
 
 // The page's own text field over the game's input field (web/site/page.js): a phone opens its
 // keyboard, and offers to paste, only for a text field of the page. After each frame drawn the
-// page is told where the game's field shows, or that none does, and its text when it changed; a
-// text that did not come from the page is the game's (the export's record), which the page copies.
+// page is told where the game's field shows on the canvas, and the canvas's height (720 wide, as
+// tall as the screen's shape makes it), or that none shows; and the field's text when it changed:
+// a text that did not come from the page is the game's (the export's record), which the page
+// copies.
 class PageField {
 public:
     void Tell(const FrontEnd& frontEnd);
@@ -25,6 +27,7 @@ public:
 private:
     bool shown_ = false;
     CanvasRect area_;
+    int canvasHeight_ = 0;
     std::string text_;  // as the page last had it
 };
 

@@ -10,15 +10,17 @@ namespace brivell {
 
 const char* const kUsage =
     "usage: brivell [--lang pl|en] [--data-dir DIR] [--content DIR] [--verbose]\n"
-    "               [--renderer auto|software|accelerated]\n"
+    "               [--renderer auto|software|accelerated] [--window WxH]\n"
     "               [--headless] [--frames N] [--screenshot FILE.png]\n"
     "       brivell --deliver-notifications\n";
 
 namespace {
 
 constexpr const char* Flags[] = {"--headless", "--deliver-notifications", "--verbose"};
-constexpr const char* ValueOptions[] = {"--frames",  "--screenshot", "--data-dir",
-                                        "--content", "--lang",       "--renderer"};
+constexpr const char* ValueOptions[] = {"--frames", "--screenshot", "--data-dir", "--content",
+                                        "--lang",   "--renderer",   "--window"};
+// A headless window is a picture in memory: 8192 x 8192 is 256 MiB already.
+constexpr int kLargestWindowSide = 8192;
 
 bool IsOneOf(const std::string& arg, const auto& names) {
     return std::find(std::begin(names), std::end(names), arg) != std::end(names);
@@ -33,6 +35,21 @@ std::optional<int> ParseCount(const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
     return value;
+}
+
+// "WxH", each side from 1 to kLargestWindowSide.
+bool TakeWindowSize(Options& options, const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    const auto width = ParseCount(text.substr(0, x));
+    const auto height = ParseCount(text.substr(x + 1));
+    auto fits = [](const std::optional<int>& side) {
+        return side && *side >= 1 && *side <= kLargestWindowSide;
+    };
+    if (!fits(width) || !fits(height)) return false;
+    options.windowWidth = *width;
+    options.windowHeight = *height;
+    return true;
 }
 
 OptionsResult Refused(std::string error) {
@@ -57,6 +74,9 @@ std::string TakeValue(Options& options, const std::string& option, const std::st
         if (value != "auto" && value != "software" && value != "accelerated")
             return "--renderer takes auto, software or accelerated";
         options.renderer = value;
+    } else if (option == "--window") {
+        if (!TakeWindowSize(options, value))
+            return "--window takes WIDTHxHEIGHT in pixels, such as 720x1558, each from 1 to 8192";
     } else if (const std::optional<int> language = LanguageOfCode(value)) {
         options.language = language;
     } else {

@@ -17,6 +17,8 @@ struct Options {
     bool deliverNotifications = false;
     bool verbose = false;
     std::string renderer = "auto";  // auto, software or accelerated
+    // The window's size in pixels at start; 0 x 0: 450 x 800, headless 720 x 1280.
+    int windowWidth = 0, windowHeight = 0;
 };
 
 // Fails with a message for the player when an argument is not understood.

@@ -56,7 +56,8 @@ std::vector<SpriteImage> ReadSprites(const std::filesystem::path& contentDir) {
 }  // namespace
 
 FrontEnd::FrontEnd(bool headless, const std::filesystem::path& contentDir, bool verbose,
-                   RendererKind renderer, StartupTimeline* timeline, GlProbe* probe)
+                   RendererKind renderer, StartupTimeline* timeline, GlProbe* probe,
+                   SDL_Point window)
     : verbose_(verbose) {
     if (headless) {
         // Without these SDL would draw the offscreen window through a software OpenGL stack:
@@ -79,8 +80,9 @@ FrontEnd::FrontEnd(bool headless, const std::filesystem::path& contentDir, bool 
     if (TTF_Init() != 0)
         throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     // Headless screenshots show the canvas pixel for pixel.
-    const int width = headless ? CanvasWidth : 450;
-    const int height = headless ? CanvasHeight : 800;
+    const bool shaped = window.x > 0 && window.y > 0;
+    const int width = shaped ? window.x : headless ? CanvasWidth : 450;
+    const int height = shaped ? window.y : headless ? kShortestCanvas : 800;
     window_ = SDL_CreateWindow("Brivell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE | (headless ? SDL_WINDOW_HIDDEN : 0));
     if (window_ == nullptr) {
@@ -95,7 +97,8 @@ FrontEnd::FrontEnd(bool headless, const std::filesystem::path& contentDir, bool 
     }
     if (verbose) std::fprintf(stderr, "brivell: renderer: %s\n", chosen.why.c_str());
     if (timeline != nullptr) timeline->Mark("renderer");
-    SDL_RenderSetLogicalSize(renderer_, CanvasWidth, CanvasHeight);
+    canvasHeight_ = 0;
+    FitCanvasToWindow();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     labels_ = std::make_unique<LabelCache>(renderer_, FindLabelFont(contentDir));
     sprites_ = std::make_unique<SpriteAtlas>(renderer_, ReadSprites(contentDir));
@@ -159,7 +162,28 @@ void FrontEnd::Draw(Scene& scene) {
     DrawFrame(scene);
 }
 
+// The canvas takes the window's shape; the interface follows as it is drawn or tapped next.
+void FrontEnd::FitCanvasToWindow() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const int canvasHeight = CanvasHeightFor(width, height);
+    if (canvasHeight == canvasHeight_) return;
+    canvasHeight_ = canvasHeight;
+    SDL_RenderSetLogicalSize(renderer_, CanvasWidth, canvasHeight);
+    windowChanged_ = true;
+}
+
+// Only the interface's canvas, the root that stretches, takes the canvas's height; a scene built
+// anew starts at the height it was laid out for.
+void FrontEnd::FitInterface(SceneObject& root) const {
+    const UiRect* rect = root.Get<UiRect>();
+    if (rect != nullptr && rect->anchor == Anchor::Stretch &&
+        rect->h != static_cast<float>(canvasHeight_))
+        FitCanvas(root, static_cast<float>(canvasHeight_));
+}
+
 void FrontEnd::DrawFrame(Scene& scene) {
+    FitCanvasToWindow();
     ++framesDrawn_;
     windowChanged_ = false;
     motionsRunning_ = false;
@@ -200,6 +224,7 @@ void FrontEnd::DrawFrame(Scene& scene) {
 void FrontEnd::Collect(SceneObject& object) {
     if (!object.activeSelf()) return;
     if (object.Get<UiRect>() != nullptr) {
+        FitInterface(object);
         uiRoots_.push_back(&object);
         return;
     }
@@ -235,21 +260,28 @@ void FrontEnd::Listen(const SceneObject& object) {
     if (source != nullptr && sounds_.Grew(*source)) audio_->Play(source->clip, masterVolume_);
 }
 
+// The land is seen only in its band: past the band's bottom edge it would show beside and through
+// the mission strip, persons standing there half hidden behind it.
 void FrontEnd::DrawWorld() {
+    const auto height = static_cast<float>(canvasHeight_);
+    const float bottom = playfield::BottomOn(height);
+    const SDL_Rect band{0, static_cast<int>(playfield::Top), CanvasWidth,
+                        static_cast<int>(bottom - playfield::Top)};
+    SDL_RenderSetClipRect(renderer_, &band);
     Vec3 focus = player_ != nullptr ? player_->position : Vec3{};
     if (ground_ != nullptr) {
         const GroundExtent& extent = groundExtent_;
         if (player_ == nullptr)
             focus = {extent.left + extent.width / 2, extent.bottom + extent.height / 2, 0};
-        camera_ = Camera::Following(focus, extent, CanvasWidth, CanvasHeight, playfield::Top,
-                                    playfield::Bottom);
+        camera_ = Camera::Following(focus, extent, CanvasWidth, height, playfield::Top, bottom);
         groundTexture_->Draw(*ground_, groundOrigin_, camera_, quality_.groundDetail);
     } else {
-        camera_ = Camera(focus.x, focus.y, CanvasWidth, CanvasHeight);
+        camera_ = Camera(focus.x, focus.y, CanvasWidth, height);
     }
     std::sort(worldSprites_.begin(), worldSprites_.end(), DrawnBefore);
     for (const WorldSprite& sprite : worldSprites_)
         DrawWorldSprite(sprite);
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // A sprite's bottom 16 x 16 cell is centred on its object; taller art rises above it.
@@ -260,7 +292,9 @@ void FrontEnd::DrawWorldSprite(const WorldSprite& sprite) {
     const float h = source != nullptr ? static_cast<float>(source->h) * 4 : 48;
     const SDL_FRect to{std::round(camera_.CanvasX(at.x) - w / 2),
                        std::round(camera_.CanvasY(at.y) + Camera::PixelsPerUnit / 2 - h), w, h};
-    if (to.x >= CanvasWidth || to.x + w <= 0 || to.y >= CanvasHeight || to.y + h <= 0) return;
+    if (to.x >= CanvasWidth || to.x + w <= 0 || to.y >= static_cast<float>(canvasHeight_) ||
+        to.y + h <= 0)
+        return;
     if (source == nullptr) return Fill({to.x, to.y, w, h}, kMissingSprite);
     const Color& tint = sprite.renderer->color;
     SDL_SetTextureColorMod(sprites_->texture(), ChannelByte(tint.r), ChannelByte(tint.g),

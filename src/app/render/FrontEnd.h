@@ -16,6 +16,7 @@
 #include "app/audio/AudioOut.h"
 #include "app/audio/SoundRequests.h"
 #include "app/render/Camera.h"
+#include "app/render/CanvasShape.h"
 #include "app/render/DrawOrder.h"
 #include "app/render/GroundTexture.h"
 #include "app/render/HitTest.h"
@@ -43,10 +44,13 @@ class TileMap;
 // outside the interface, lower ones in front, the camera on the object tagged "Player"), then
 // the interface: every object with a UiRect and no UiRect above it, with its subtree, in
 // hierarchy order.
+//
+// The canvas is 720 wide and as tall as the window's shape makes it (CanvasHeightFor); the
+// interface's canvas (the root rectangle anchored Stretch) takes that height whenever it changes,
+// and the land fills the band between the HUD and the bars at the bottom.
 class FrontEnd {
 public:
-    static constexpr int CanvasWidth = 720;
-    static constexpr int CanvasHeight = 1280;
+    static constexpr int CanvasWidth = kCanvasWidth;
     // Smaller buttons are hard to hit with a thumb (48 dp on a phone).
     static constexpr float MinButtonSize = 96;
 
@@ -55,10 +59,12 @@ public:
     // verbose runs say which renderer draws and warn about missing sprites and buttons smaller
     // than MinButtonSize on stderr, once each. The window and the renderer are marked on the
     // timeline when one is given. `probe`, started by the caller before SDL, answers for Auto
-    // (MakeRenderer).
+    // (MakeRenderer). The window opens at `window` pixels; {0, 0}: 450 x 800, and headless the
+    // canvas of 720 x 1280 pixel for pixel.
     explicit FrontEnd(bool headless, const std::filesystem::path& contentDir = {},
                       bool verbose = false, RendererKind renderer = RendererKind::Auto,
-                      StartupTimeline* timeline = nullptr, GlProbe* probe = nullptr);
+                      StartupTimeline* timeline = nullptr, GlProbe* probe = nullptr,
+                      SDL_Point window = {0, 0});
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
@@ -105,12 +111,15 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file);
 
     Uint32 windowId() const { return SDL_GetWindowID(window_); }
+    int canvasHeight() const { return canvasHeight_; }
     const Camera& camera() const { return camera_; }
     const LabelCache& labels() const { return *labels_; }
     const GroundTexture& ground() const { return *groundTexture_; }
 
 private:
     void DrawFrame(Scene& scene);
+    void FitCanvasToWindow();
+    void FitInterface(SceneObject& root) const;
     bool WaitForVsync(bool on);
     double RefreshRate() const;
     void Collect(SceneObject& object);
@@ -162,6 +171,7 @@ private:
     DrawQuality quality_{};      // and what it draws
     int frameRateLimit_ = std::numeric_limits<int>::min();  // the limit FrameRate last saw
     double frameRate_ = 60;                                 // and what it gave
+    int canvasHeight_ = kShortestCanvas;                    // from the window's shape
 
     // Gathered anew each frame; the vectors keep their room.
     const TileMap* ground_ = nullptr;

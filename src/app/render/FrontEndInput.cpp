@@ -39,6 +39,12 @@ bool FrontEnd::Handle(const SDL_Event& event, Scene& scene) {
             break;
         case SDL_WINDOWEVENT:
             windowChanged_ = true;
+            // A tap that follows in the same batch of events lands on the new layout.
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                FitCanvasToWindow();
+                for (SceneObject* root : scene.roots())
+                    FitInterface(*root);
+            }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
             // The pad's south button is the action key.
