@@ -61,6 +61,51 @@ TEST(ContentTest, TheDefaultWorldLoads) {
     EXPECT_EQ(content.texts.inScript[43].en, "Experience: ");
 }
 
+template <class Load>
+std::string ErrorOf(Load load) {
+    try {
+        load();
+    } catch (const ContentError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// One file changed over content loaded before: reading that file again gives what reading every
+// file gives, the same content or the same error, missions.json read again where it names what
+// the changed file holds.
+TEST(ContentTest, ReloadingOneChangedFileGivesWhatLoadingEveryFileGives) {
+    struct Case {
+        const char* file;
+        std::string from, to;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"items.json", "[", "[{", false},  // not JSON
+        {"items.json", R"("id": 20, "icon")", R"("id": 98, "icon")",
+         false},                                                           // asked for by missions
+        {"creatures.json", R"("tag": "osa")", R"("tag": "osa2")", false},  // called up by missions
+        {"missions.json", R"("kind": "osa")", R"("kind": "osa2")", false},
+        {"sprites/jungle.txt", "sprite person_explorer", "sprite person_gone", false},
+        {"texts.json", R"("Experience: ")", R"("Exp: ")", true},
+    };
+    const ContentFiles files = ReadContentFiles(kContent);
+    const Content loaded = LoadContent(files);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.to);
+        ContentFiles changed = files;
+        std::string& text = changed.texts.at(c.file);
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        const std::string whole = ErrorOf([&] { LoadContent(changed); });
+        EXPECT_EQ(whole.empty(), c.loads) << whole;
+        EXPECT_EQ(ErrorOf([&] { ReloadContent(loaded, changed, c.file); }), whole);
+        if (c.loads) {
+            EXPECT_EQ(ReloadContent(loaded, changed, c.file).texts.inScript[43].en,
+                      LoadContent(changed).texts.inScript[43].en);
+        }
+    }
+}
+
 // The world plan: each kind's land, kill counter and daily counter, which the missions and the
 // daily mission groups count on.
 TEST(ContentTest, CreaturesCarryTheCountersOfTheWorldPlan) {

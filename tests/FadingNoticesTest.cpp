@@ -200,6 +200,28 @@ TEST_F(FadingNoticesTest, AClaimTellsTheExperienceAndCoinsItPaid) {
     EXPECT_EQ(Told(), "en:notice_mission_rewarded 90 25");
 }
 
+// The claim's notice comes as the person's next offer takes the claimed one's place: it stands
+// above the panel, clear of the new lines; a later notice is back in its usual place.
+TEST_F(FadingNoticesTest, AClaimsNoticeStandsClearOfTheOfferThatFollowsIt) {
+    const UiRect& notice = *panel.Get<UiRect>();
+    const float usualTop = notice.y;
+    missions.missionsProgress[0] = 5;
+    missions.StartMIssion(5);
+    Seconds(0.1f);
+    missions.claimReward[4]->Click();
+    const SceneObject& offers = *missions.PersonalMissions[0];
+    ASSERT_TRUE(offers.activeSelf());
+    const UiRect& lines = *offers.Get<UiRect>();
+    ASSERT_NE(Told(), "");
+    EXPECT_LE(notice.y + notice.h, lines.y);
+    EXPECT_GE(notice.y, playfield::Top);  // under the HUD
+
+    missions.HideMissionsPanel();
+    Seconds(FadingNotices::ShownSeconds + 0.1);
+    notices.TellArrival(3);
+    EXPECT_FLOAT_EQ(notice.y, usualTop);
+}
+
 TEST_F(FadingNoticesTest, ATapOnTheEnergyRestsTimerSaysWhatItCounts) {
     timers.EnergyRestGOInfo->SetActive(true);
     timers.EnergyRestGOInfo->FindChild("Tap")->Get<Button>()->Click();

@@ -518,20 +518,55 @@ TEST_F(GameFrontEndTest, AnOpenPanelTakesTheTapsOverTheRaisedActionButton) {
     EXPECT_EQ(actions, 0);
 }
 
-TEST_F(GameFrontEndTest, TheQuitQuestionTakesEveryTapButItsAnswers) {
-    SceneObject& question = *game->FindByPath(scenepaths::kQuitQuestion);
-    question.SetActive(true);
-    Frame();
-    Tap(*game, 218, 1206);  // the bag's button, beside the question
-    Tap(*game, 360, 600);   // the ground behind it
-    EXPECT_FALSE(game->FindByPath(scenepaths::kBag)->activeSelf());
-    EXPECT_FALSE(walker.HasWalkTarget());
-    EXPECT_TRUE(question.activeSelf());
+// The bag opened from the bar over a stall, a person's offers, the missions or the map is on top:
+// those close, and a tap where they lay reaches the bag.
+TEST_F(GameFrontEndTest, TheBagOpenedOverAPanelOverTheLandTakesItsPlace) {
+    SceneObject& place = *game->FindByPath(scenepaths::BagPlace(10));
+    int placeTaps = 0;
+    place.Get<Button>()->onClick.AddListener(nullptr, [&placeTaps] { ++placeTaps; });
+    for (const char* path : {"Canvas/Shop0_0", "Canvas/Person0", scenepaths::kMissionProgress,
+                             scenepaths::kWorldMap, scenepaths::kBestiary}) {
+        SCOPED_TRACE(path);
+        SceneObject& panel = *game->FindByPath(path);
+        panel.SetActive(true);
+        Frame();
+        Tap(*game, 218, 1206);  // the bag's button on the panels' bar
+        Frame();
+        EXPECT_TRUE(game->FindByPath(scenepaths::kBag)->activeSelf());
+        EXPECT_FALSE(panel.activeSelf());
+        const CanvasRect area = CanvasAreaOf(place);
+        ASSERT_TRUE(area.Overlaps(CanvasAreaOf(panel)));
+        placeTaps = 0;
+        Tap(*game, static_cast<int>(area.x + area.w / 2), static_cast<int>(area.y + area.h / 2));
+        EXPECT_EQ(placeTaps, 1);
+        game->FindByPath(scenepaths::kBag)->SetActive(false);
+        game->FindByPath(scenepaths::kBagDetails)->SetActive(false);
+    }
+}
 
-    const SceneObject& no = *game->FindByPath(scenepaths::kQuitNo);
-    const CanvasRect area = AreaOf(no, AreaOf(question, kCanvasArea));
-    Tap(*game, static_cast<int>(area.x + area.w / 2), static_cast<int>(area.y + area.h / 2));
-    EXPECT_FALSE(question.activeSelf());
+// Every question dims the whole screen, and nothing behind it takes a tap until it is answered.
+TEST_F(GameFrontEndTest, EveryQuestionTakesEveryTapButItsAnswers) {
+    const SceneObject& canvas = *game->FindByPath("Canvas");
+    for (const char* path : {scenepaths::kQuitQuestion, scenepaths::kImportQuestion,
+                             scenepaths::kRemoveSaveQuestion, scenepaths::kThrowAwayQuestion}) {
+        SCOPED_TRACE(path);
+        SceneObject& question = *game->FindByPath(path);
+        question.SetActive(true);
+        Frame();
+        const SceneObject* shade = question.FindChild("Shade");
+        ASSERT_NE(shade, nullptr);
+        EXPECT_EQ(CanvasAreaOf(*shade), CanvasAreaOf(canvas));
+        Tap(*game, 218, 1206);  // the bag's button, beside the question
+        Tap(*game, 360, 300);   // the ground above it
+        EXPECT_FALSE(game->FindByPath(scenepaths::kBag)->activeSelf());
+        EXPECT_FALSE(walker.HasWalkTarget());
+        EXPECT_TRUE(question.activeSelf());
+
+        const SceneObject& no = *question.FindChild(scenepaths::kNo);
+        const CanvasRect area = CanvasAreaOf(no);
+        Tap(*game, static_cast<int>(area.x + area.w / 2), static_cast<int>(area.y + area.h / 2));
+        EXPECT_FALSE(question.activeSelf());
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "missions/MissionChains.h"
 #include "missions/MissionSystem.h"
@@ -12,9 +13,11 @@
 #include "platform/Widgets.h"
 #include "player/PlayerStats.h"
 #include "scene/MakeGame.h"
+#include "scene/PlayerControls.h"
 #include "shell/GameIds.h"
 #include "shell/Lookups.h"
 #include "timers/TimeCountingSystem.h"
+#include "world/ActionButton.h"
 #include "world/OnTriggerAction.h"
 
 namespace brivell {
@@ -104,12 +107,18 @@ TEST_F(MissionSceneTest, AnOfferShowsTheRewardAsItWillBePaidAndTheLandOfItsGoal)
               "Reward: 112.5 XP and 25 coins");
 }
 
-// An offer and a reward waiting carry marks of their own.
-TEST_F(MissionSceneTest, AMarkShowsOverEveryPersonWithAnOfferAndThenOnlyWhereARewardWaits) {
-    const auto look = [this](int person) {
-        return At("World/Land0/Person" + std::to_string(person) + "/Mark")
-            .Get<SpriteRenderer>()
-            ->sprite;
+// An offer and a reward waiting carry marks of their own; while a mission runs, the offers of the
+// other persons, which wait for it, are faded.
+TEST_F(MissionSceneTest, AMarkShowsOverEveryPersonWithAnOfferFadedWhileAnotherMissionRuns) {
+    const auto renderer = [this](const std::string& person) {
+        return At("World/" + person + "/Mark").Get<SpriteRenderer>();
+    };
+    const auto look = [&renderer](int person) {
+        return renderer("Land0/Person" + std::to_string(person))->sprite;
+    };
+    const auto faded = [&renderer](const std::string& person) {
+        return renderer(person)->object().activeSelf() &&
+               renderer(person)->sprite == "mark_offer" && renderer(person)->color.a < 1;
     };
     Frame();
     for (int person = 0; person <= 2; ++person) {
@@ -118,16 +127,48 @@ TEST_F(MissionSceneTest, AMarkShowsOverEveryPersonWithAnOfferAndThenOnlyWhereARe
     }
     Take(1);
     EXPECT_FALSE(At("World/Land0/Person0/Mark").activeSelf());
+    EXPECT_TRUE(faded("Land0/Person2"));
     missions.progress[0] = 5;
     Frame();
     Frame();
     EXPECT_TRUE(At("World/Land0/Person0/Mark").activeSelf());
     EXPECT_EQ(look(0), "mark_reward");
-    EXPECT_FALSE(At("World/Land0/Person1/Mark").activeSelf());
-    EXPECT_FALSE(At("World/Land1/Person3/Mark").activeSelf());
+    EXPECT_EQ(renderer("Land0/Person0")->color.a, 1);
+    EXPECT_TRUE(faded("Land0/Person1"));
+    EXPECT_TRUE(faded("Land1/Person3"));
     ButtonAt("Canvas/Person0/Offer1/Claim").Click();
     Frame();
     EXPECT_EQ(look(0), "mark_offer");
+    EXPECT_EQ(renderer("Land0/Person2")->color.a, 1);
+}
+
+// A player who walks up to a person and stops with their pictures touching, on any side or
+// corner, or a little short of that below him, stands in the talk zone: the action key talks.
+TEST_F(MissionSceneTest, APlayerStandingAgainstAPersonOnAnySideMayTalk) {
+    SceneObject& player = FindPlayerObject(*game);
+    const ActionButton& button = *game->FindWithTag(tags::ActionButton)->Get<ActionButton>();
+    const Vec3 sides[] = {{0, -1}, {0, -1.3f}, {0, 1},  {1, 0},  {-1, 0},
+                          {1, 1},  {-1, 1},    {1, -1}, {-1, -1}};
+    ButtonAt("Canvas/NotificationsNotice/Ok").Click();  // the first start's notice takes the key
+    Frame();
+    for (int person = 0; person <= 2; ++person) {
+        const Vec3 at = At("World/Land0/Person" + std::to_string(person)).position;
+        const SceneObject& panel = *missions.PersonalMissions[person];
+        for (const Vec3& side : sides) {
+            SCOPED_TRACE(std::to_string(person) + " at " + std::to_string(side.x) + ", " +
+                         std::to_string(side.y));
+            player.position = {at.x + side.x, at.y + side.y, 0};
+            Frame();
+            Frame();
+            ASSERT_TRUE(button.raised);
+            EXPECT_TRUE(PressAction(*game));
+            EXPECT_TRUE(panel.activeSelf());
+            player.position = {at.x + 3.2f, at.y - 3.2f, 0};
+            Frame();
+            Frame();
+            EXPECT_FALSE(panel.activeSelf());
+        }
+    }
 }
 
 // The accept of another person's offer is off while a mission runs; a line under the offer
@@ -200,6 +241,38 @@ TEST_F(MissionSceneTest, TheStripFollowsTheMissionAndTheDailyAndOpensTheProgress
     EXPECT_EQ(missions.currentMissionId, MissionSystem::AfterCancel);
     Frame();
     EXPECT_EQ(StripLine(0), "No mission: talk to the people you meet");
+}
+
+// The view's personal part offers to abandon only a mission that is under way: once it has been
+// claimed or abandoned, a line says that none is, whether the view stayed open or opens anew.
+TEST_F(MissionSceneTest, TheMissionsViewOffersNoAbandonOnceTheMissionIsOver) {
+    const auto shown = [this](const char* part) {
+        return At(std::string("Canvas/MissionProgress/Personal/") + part).IsActive();
+    };
+    // How each ends, the first being the valley farmer's first mission.
+    const std::pair<const char*, const char*> ends[] = {
+        {"claimed", "Canvas/Person0/Offer1/Claim"},
+        {"abandoned", "Canvas/MissionProgress/Personal/Cancel"},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        Take(missions.missionsProgress[0]);
+        missions.progress[0] = 100;
+        Frame();
+        ButtonAt("Canvas/MissionStrip").Click();
+        EXPECT_TRUE(shown("Caption"));
+        EXPECT_TRUE(shown("Cancel"));
+        EXPECT_FALSE(shown("None"));
+        ButtonAt(end).Click();
+        Frame();
+        EXPECT_FALSE(shown("Cancel"));
+        EXPECT_FALSE(shown("Caption"));
+        EXPECT_EQ(At("Canvas/MissionProgress/Personal/None").Get<TextLabel>()->text,
+                  "No mission: talk to the people you meet");
+        ButtonAt("Canvas/MissionStrip").Click();
+        EXPECT_FALSE(shown("Cancel"));
+        EXPECT_TRUE(shown("None"));
+    }
 }
 
 // The daily reward is written as the view opens; its basis beside it tells what it counts.

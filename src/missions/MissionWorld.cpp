@@ -19,9 +19,10 @@ void MissionWorld::OnFrame() {
         const bool shown = waiting != Waiting::Nothing;
         if (mark->activeSelf() != shown) mark->SetActive(shown);
         if (!shown) continue;
-        std::string& look = mark->Get<SpriteRenderer>()->sprite;
+        SpriteRenderer& look = *mark->Get<SpriteRenderer>();
         const std::string& wanted = waiting == Waiting::Reward ? rewardMark : offerMark;
-        if (look != wanted) look = wanted;
+        if (look.sprite != wanted) look.sprite = wanted;
+        look.color = waiting == Waiting::OfferLater ? laterTint : Color{};
     }
     if (!missions_->isOnMission) return;
     for (NPC_spawner* place : missionPlaces) {
@@ -32,15 +33,14 @@ void MissionWorld::OnFrame() {
     }
 }
 
-// An offer waits while no mission is accepted; a reward waits at the person whose mission is
-// done.
+// Every person with missions left has an offer, one to accept while no mission is; the person of
+// the accepted mission has nothing new until it is done, and then its reward.
 MissionWorld::Waiting MissionWorld::WaitingAt(int person) const {
     const MissionSystem& m = *missions_;
-    if (!m.isOnMission)
-        return m.missionsProgress[person] < kChainLimits[person] ? Waiting::Offer
-                                                                 : Waiting::Nothing;
-    return m.isMissionDone && PersonOf(m.currentMissionId) == person ? Waiting::Reward
-                                                                     : Waiting::Nothing;
+    if (m.isOnMission && PersonOf(m.currentMissionId) == person)
+        return m.isMissionDone ? Waiting::Reward : Waiting::Nothing;
+    if (m.missionsProgress[person] >= kChainLimits[person]) return Waiting::Nothing;
+    return m.isOnMission ? Waiting::OfferLater : Waiting::Offer;
 }
 
 }  // namespace brivell

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -305,8 +307,7 @@ void ReadStartingStatistics(const JsonEntry& e, PlayerStats& s) {
 }
 
 // player.json: {"statistics": {...}, "skills": [...], "bag": [...]}.
-NewPlayerDef ReadNewPlayer(const std::filesystem::path& file) {
-    const json doc = ReadJsonFile(file);
+NewPlayerDef ReadNewPlayer(const std::filesystem::path& file, const json& doc) {
     const JsonEntry e(file.string(), "the new player", doc);
     NewPlayerDef def;
     PlayerStats& s = def.stats;
@@ -340,8 +341,7 @@ NewPlayerDef ReadNewPlayer(const std::filesystem::path& file) {
 
 // rarities.json: [{"rarity", "color": [r, g, b, a]}] by rarity 0, 1, 2... in order: the colour
 // of the star on an item's place. Empty places carry the common colour too.
-std::array<Color, kRarities> ReadRarityColors(const std::filesystem::path& file) {
-    const json doc = ReadJsonFile(file);
+std::array<Color, kRarities> ReadRarityColors(const std::filesystem::path& file, const json& doc) {
     const json& entries = TopList(file, doc, nullptr);
     if (entries.size() != kRarities) {
         throw ContentError(file.string() + ": holds " + std::to_string(entries.size()) +
@@ -359,8 +359,7 @@ std::array<Color, kRarities> ReadRarityColors(const std::filesystem::path& file)
 
 // daily.json: [{"id", "goal"}] by daily mission id 0, 1, 2... in order, one for each: how much of
 // its counter a daily mission asks for (experience, coins, then victories over one kind).
-std::vector<float> ReadDailyGoals(const std::filesystem::path& file) {
-    const json doc = ReadJsonFile(file);
+std::vector<float> ReadDailyGoals(const std::filesystem::path& file, const json& doc) {
     const json& entries = TopList(file, doc, nullptr);
     if (entries.size() != kDailyMissions) {
         throw ContentError(file.string() + ": holds " + std::to_string(entries.size()) +
@@ -380,9 +379,8 @@ std::vector<float> ReadDailyGoals(const std::filesystem::path& file) {
 }
 
 template <class T, class Read>
-std::vector<T> ReadFile(const std::filesystem::path& file, const char* listKey, const char* idKey,
-                        Read read) {
-    const json doc = ReadJsonFile(file);
+std::vector<T> ReadEntries(const std::filesystem::path& file, const json& doc, const char* listKey,
+                           const char* idKey, Read read) {
     const json& entries = TopList(file, doc, listKey);
     std::vector<T> list;
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -404,6 +402,77 @@ void RequireUnique(const std::filesystem::path& file, const std::vector<T>& list
             throw ContentError(message.str());
         }
     }
+}
+
+// Each JSON file fills its own part of Content from its document.
+void ReadItems(const std::filesystem::path& file, const json& doc, Content& content) {
+    content.items = ReadEntries<ItemDef>(file, doc, nullptr, "id", ReadItem);
+    RequireUnique(
+        file, content.items, [](const ItemDef& i) { return i.parameters.Id; }, "id");
+}
+
+void ReadCreatures(const std::filesystem::path& file, const json& doc, Content& content) {
+    content.creatures = ReadEntries<CreatureDef>(file, doc, nullptr, "tag", ReadCreature);
+    RequireUnique(
+        file, content.creatures, [](const CreatureDef& c) { return c.tag; }, "tag");
+}
+
+void ReadLands(const std::filesystem::path& file, const json& doc, Content& content) {
+    content.lands = ReadEntries<LandDef>(file, doc, "lands", "id", ReadLand);
+    if (content.lands.empty() || content.lands.size() > kLandCount) {
+        throw ContentError(file.string() + ": holds " + std::to_string(content.lands.size()) +
+                           " lands, the world has 1 to " + std::to_string(kLandCount));
+    }
+    for (size_t i = 0; i < content.lands.size(); ++i) {
+        if (content.lands[i].id != static_cast<int>(i)) {
+            throw ContentError(file.string() + ": entry " + std::to_string(i) +
+                               ": lands must be listed by id 0, 1, 2...");
+        }
+    }
+}
+
+void ReadTexts(const std::filesystem::path& file, const json& doc, Content& content) {
+    content.texts.inScript = ReadTextTable(file, doc, "inScript");
+    content.texts.missionProgress = ReadTextTable(file, doc, "missionProgress");
+    content.texts.dailyMissions = ReadTextTable(file, doc, "dailyMissions");
+    content.texts.ui = ReadCaptions(file, doc);
+}
+
+void ReadPlayer(const std::filesystem::path& file, const json& doc, Content& content) {
+    content.newPlayer = ReadNewPlayer(file, doc);
+}
+
+void ReadRarities(const std::filesystem::path& file, const json& doc, Content& content) {
+    content.rarityColors = ReadRarityColors(file, doc);
+}
+
+void ReadDaily(const std::filesystem::path& file, const json& doc, Content& content) {
+    content.dailyGoals = ReadDailyGoals(file, doc);
+}
+
+constexpr std::string_view kMissionsFile = "missions.json";
+
+// In reading order: missions.json comes last, as its offers and places name items, creatures and
+// lands.
+using ReadPart = void (*)(const std::filesystem::path&, const json&, Content&);
+constexpr std::pair<std::string_view, ReadPart> kParts[] = {
+    {"items.json", ReadItems}, {"creatures.json", ReadCreatures}, {"lands.json", ReadLands},
+    {"texts.json", ReadTexts}, {"player.json", ReadPlayer},       {"rarities.json", ReadRarities},
+    {"daily.json", ReadDaily}, {kMissionsFile, ReadMissions},
+};
+
+void ReadPartOf(const ContentFiles& files, std::string_view name, ReadPart read, Content& content) {
+    read(files.dir / name, ParseContentFile(files, name), content);
+}
+
+bool NamedByMissions(std::string_view file) {
+    return file == "items.json" || file == "creatures.json" || file == "lands.json";
+}
+
+// The rules between the files, once every part is read.
+void CheckWhole(const ContentFiles& files, const Content& content) {
+    CheckReferences(files.dir, content);
+    CheckWorld(files, content);
 }
 
 }  // namespace
@@ -433,41 +502,51 @@ const CreatureDef* Content::FindCreature(std::string_view tag) const {
     return nullptr;
 }
 
-Content LoadContent(const std::filesystem::path& dir) {
+ContentFiles ReadContentFiles(const std::filesystem::path& dir) {
     if (!std::filesystem::is_directory(dir)) throw ContentError(dir.string() + ": is not a folder");
+    ContentFiles files{dir, {}, {}};
+    const auto read = [&files](const std::filesystem::path& file, std::string name) {
+        std::ifstream in(file, std::ios::binary);
+        if (in) files.texts.emplace(std::move(name), std::string(std::istreambuf_iterator(in), {}));
+    };
+    for (const auto& [name, part] : kParts)
+        read(dir / name, std::string(name));
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(dir / "sprites", error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().extension() == ".txt")
+            read(it->path(), "sprites/" + it->path().filename().string());
+    }
+    if (error) files.sheetsUnreadable = error.message();
+    return files;
+}
+
+Content LoadContent(const ContentFiles& files) {
     Content content;
-    const auto itemsFile = dir / "items.json";
-    const auto creaturesFile = dir / "creatures.json";
-    const auto landsFile = dir / "lands.json";
-    const auto textsFile = dir / "texts.json";
-    content.items = ReadFile<ItemDef>(itemsFile, nullptr, "id", ReadItem);
-    RequireUnique(
-        itemsFile, content.items, [](const ItemDef& i) { return i.parameters.Id; }, "id");
-    content.creatures = ReadFile<CreatureDef>(creaturesFile, nullptr, "tag", ReadCreature);
-    RequireUnique(
-        creaturesFile, content.creatures, [](const CreatureDef& c) { return c.tag; }, "tag");
-    content.lands = ReadFile<LandDef>(landsFile, "lands", "id", ReadLand);
-    if (content.lands.empty() || content.lands.size() > kLandCount) {
-        throw ContentError(landsFile.string() + ": holds " + std::to_string(content.lands.size()) +
-                           " lands, the world has 1 to " + std::to_string(kLandCount));
+    for (const auto& [name, read] : kParts)
+        ReadPartOf(files, name, read, content);
+    CheckWhole(files, content);
+    return content;
+}
+
+Content LoadContent(const std::filesystem::path& dir) {
+    return LoadContent(ReadContentFiles(dir));
+}
+
+Content ReloadContent(const Content& loaded, const ContentFiles& files, std::string_view changed) {
+    const auto part = std::find_if(std::begin(kParts), std::end(kParts),
+                                   [changed](const auto& p) { return p.first == changed; });
+    if (part == std::end(kParts)) {
+        // A sprite sheet: no part is read from it, only the checks find its names.
+        CheckWhole(files, loaded);
+        return loaded;
     }
-    for (size_t i = 0; i < content.lands.size(); ++i) {
-        if (content.lands[i].id != static_cast<int>(i)) {
-            throw ContentError(landsFile.string() + ": entry " + std::to_string(i) +
-                               ": lands must be listed by id 0, 1, 2...");
-        }
-    }
-    const json texts = ReadJsonFile(textsFile);
-    content.texts.inScript = ReadTextTable(textsFile, texts, "inScript");
-    content.texts.missionProgress = ReadTextTable(textsFile, texts, "missionProgress");
-    content.texts.dailyMissions = ReadTextTable(textsFile, texts, "dailyMissions");
-    content.texts.ui = ReadCaptions(textsFile, texts);
-    content.newPlayer = ReadNewPlayer(dir / "player.json");
-    content.rarityColors = ReadRarityColors(dir / "rarities.json");
-    content.dailyGoals = ReadDailyGoals(dir / "daily.json");
-    ReadMissions(dir, content);
-    CheckReferences(dir, content);
-    CheckWorld(dir, content);
+    // Parsed before anything is copied: most faults of a file show there.
+    const json doc = ParseContentFile(files, changed);
+    Content content = loaded;
+    part->second(files.dir / changed, doc, content);
+    if (NamedByMissions(changed)) ReadPartOf(files, kMissionsFile, ReadMissions, content);
+    CheckWhole(files, content);
     return content;
 }
 

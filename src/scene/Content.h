@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -183,6 +184,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The content files as the loader reads them, wherever they come from: each file's text by its
+// name within the content folder ("items.json", "sprites/valley.txt").
+struct ContentFiles {
+    std::filesystem::path dir;  // the folder, as errors name the files
+    std::map<std::string, std::string, std::less<>> texts;
+    std::string sheetsUnreadable;  // why the sprite folder could not be listed, when it could not
+};
+
+// The files of the folder that LoadContent reads: its JSON files and sprite sheets. A file that
+// cannot be read is left out, and loading names it.
+ContentFiles ReadContentFiles(const std::filesystem::path& contentDir);
+
+Content LoadContent(const ContentFiles& files);
 Content LoadContent(const std::filesystem::path& contentDir);
+
+// LoadContent(files) where `loaded` is the content of the same files but for `changed`: that
+// file is read again, missions.json too when it names what the file holds, the rest is taken from
+// `loaded`, and every check runs over the whole. The same content or error, for less reading.
+Content ReloadContent(const Content& loaded, const ContentFiles& files, std::string_view changed);
 
 }  // namespace brivell

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -186,27 +184,47 @@ void RequireLandsApart(const fs::path& file, const std::vector<LandDef>& lands) 
     }
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The line's words from `from` on: the next one, and where the rest begins.
+std::string_view NextWord(std::string_view line, size_t& from) {
+    while (from < line.size() && IsBlank(line[from]))
+        ++from;
+    const size_t start = from;
+    while (from < line.size() && !IsBlank(line[from]))
+        ++from;
+    return line.substr(start, from - start);
+}
+
 // The names the sheets give after "sprite"; content/sprites/README.md has the format.
-SpriteNames ReadSpriteNames(const fs::path& folder) {
-    std::error_code error;
+SpriteNames ReadSpriteNames(const ContentFiles& files) {
+    if (!files.sheetsUnreadable.empty()) {
+        throw ContentError((files.dir / "sprites").string() +
+                           ": cannot be read: " + files.sheetsUnreadable);
+    }
     SpriteNames names;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (it->path().extension() != ".txt") continue;
-        std::ifstream in(it->path());
-        for (std::string line; std::getline(in, line);) {
-            std::istringstream words(line);
-            std::string word, name;
-            if (words >> word >> name && word == "sprite") names.insert(name);
+    for (const auto& [name, text] : files.texts) {
+        if (!name.starts_with("sprites/")) continue;
+        for (size_t start = 0; start < text.size();) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            const std::string_view line = std::string_view(text).substr(start, end - start);
+            size_t at = 0;
+            if (NextWord(line, at) == "sprite") {
+                const std::string_view sprite = NextWord(line, at);
+                if (!sprite.empty()) names.emplace(sprite);
+            }
+            start = end + 1;
         }
     }
-    if (error) throw ContentError(folder.string() + ": cannot be read: " + error.message());
     return names;
 }
 
 class SpriteCheck {
 public:
-    explicit SpriteCheck(const fs::path& folder)
-        : folder_(folder), names_(ReadSpriteNames(folder)) {}
+    explicit SpriteCheck(const ContentFiles& files)
+        : folder_(files.dir / "sprites"), names_(ReadSpriteNames(files)) {}
 
     void Require(const fs::path& file, const std::string& entry, const std::string& field,
                  const std::string& sprite) const {
@@ -234,8 +252,9 @@ void RequireLandSprites(const SpriteCheck& sprites, const fs::path& file, const 
     each(land.shops, "shop", "sprite", [](const ShopDef& s) { return s.sprite; });
 }
 
-void RequireSprites(const fs::path& dir, const Content& content) {
-    const SpriteCheck sprites(dir / "sprites");
+void RequireSprites(const ContentFiles& files, const Content& content) {
+    const fs::path& dir = files.dir;
+    const SpriteCheck sprites(files);
     for (size_t i = 0; i < content.items.size(); ++i) {
         const ItemDef& item = content.items[i];
         sprites.Require(
@@ -393,10 +412,10 @@ void CheckReferences(const std::filesystem::path& dir, const Content& content) {
     RequireTextTables(dir, content);
 }
 
-void CheckWorld(const std::filesystem::path& dir, const Content& content) {
-    RequireLandsApart(dir / "lands.json", content.lands);
+void CheckWorld(const ContentFiles& files, const Content& content) {
+    RequireLandsApart(files.dir / "lands.json", content.lands);
     for (const LandDef& land : content.lands) {
-        const LandSpots spots = SpotsOf(dir, content, land);
+        const LandSpots spots = SpotsOf(files.dir, content, land);
         for (const auto* list : {&spots.zones, &spots.clear, &spots.signs})
             RequireInside(land, *list);
         for (const auto* list : {&spots.zones, &spots.clear})
@@ -404,7 +423,7 @@ void CheckWorld(const std::filesystem::path& dir, const Content& content) {
         RequireReachable(land, spots.zones);
         RequireSpacing(spots);
     }
-    RequireSprites(dir, content);
+    RequireSprites(files, content);
 }
 
 }  // namespace brivell

@@ -86,7 +86,7 @@ void BuildPlaces(BuildContext& c, SceneObject& panel, EqSystem& eq) {
 }
 
 ThrowAwayQuestion& BuildThrowAwayQuestion(BuildContext& c, EqSystem& eq) {
-    SceneObject& panel = c.PopUp("ThrowAwayQuestion", {60, 460, 600, 320});
+    SceneObject& panel = c.Question("ThrowAwayQuestion", {60, 460, 600, 320});
     auto& question = panel.Add<ThrowAwayQuestion>();
     question.inventory = &eq;
     const LocalText& wording = c.UiText("throw_question");
@@ -122,7 +122,6 @@ void BuildDetailsPanel(BuildContext& c, SceneObject& panel, EqSystem& eq) {
     move.onClick.Bind(eq, &EqSystem::MoveItem, 0);
     eq.MoveButton = &move;
     Button& trash = c.CaptionButton(&details, "Trash", {428, 436, 190, 100}, "throw_away");
-    trash.onClick.Bind(BuildThrowAwayQuestion(c, eq), &ThrowAwayQuestion::Ask);
     eq.ButtonsToLimit = {&use.object(), &trash.object()};
 }
 
@@ -175,6 +174,13 @@ void BuildInventoryPanel(BuildContext& c) {
     c.Caption(&moving, "Text", {24, 27, 440, 44}, "move_hint", 26);
     c.CaptionButton(&moving, "Cancel", {484, 0, 220, 98}, "cancel")
         .onClick.Bind(eq, &EqSystem::CancelMove);
+}
+
+void BuildSaleQuestion(BuildContext& c) {
+    EqSystem& eq = *c.inventory->Get<EqSystem>();
+    c.inventory->FindChild("Details/Trash")
+        ->Get<Button>()
+        ->onClick.Bind(BuildThrowAwayQuestion(c, eq), &ThrowAwayQuestion::Ask);
 }
 
 }  // namespace brivell

@@ -9,5 +9,8 @@ namespace brivell {
 
 void BuildItemCatalogue(BuildContext& c);
 void BuildInventoryPanel(BuildContext& c);
+// The question before an item of the bag is sold, asked by its details' throw-away button: after
+// the panel bar, so that its shade lies over the bar and takes its taps.
+void BuildSaleQuestion(BuildContext& c);
 
 }  // namespace brivell

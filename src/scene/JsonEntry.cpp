@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 
 #include "platform/NumberText.h"
@@ -26,13 +25,14 @@ bool FitsInt(const nlohmann::json& v) {
 
 }  // namespace
 
-nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ContentError(file.string() + ": cannot be read");
+nlohmann::json ParseContentFile(const ContentFiles& files, std::string_view name) {
+    const auto text = files.texts.find(name);
+    const std::string file = (files.dir / name).string();
+    if (text == files.texts.end()) throw ContentError(file + ": cannot be read");
     try {
-        return nlohmann::json::parse(in);
+        return nlohmann::json::parse(text->second);
     } catch (const nlohmann::json::exception& e) {
-        throw ContentError(file.string() + ": not valid JSON: " + e.what());
+        throw ContentError(file + ": not valid JSON: " + e.what());
     }
 }
 

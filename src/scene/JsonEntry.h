@@ -61,8 +61,8 @@ private:
     mutable std::set<std::string> read_;
 };
 
-// The whole file as JSON; a file that cannot be read, or is not JSON (a number too large for
-// any type included), fails naming the file.
-nlohmann::json ReadJsonFile(const std::filesystem::path& file);
+// One content file as JSON; a file that could not be read, or is not JSON (a number too large
+// for any type included), fails naming the file.
+nlohmann::json ParseContentFile(const ContentFiles& files, std::string_view name);
 
 }  // namespace brivell

@@ -47,6 +47,7 @@ void BuildGame(BuildContext& c) {
     BuildFightPopUps(c);
     BuildTimedScreens(c);
     BuildNotices(c);
+    BuildSaleQuestion(c);
     BuildPopUpOrder(c);
     BuildMissionPanels(c);
     BuildGate(c);

@@ -130,6 +130,7 @@ void BuildPage(BuildContext& c, SceneObject& page, int land, MapSizeSystem& map)
 // The bestiary with one page per land; returns the pages' switches.
 std::vector<PanelSwitch*> BuildBestiary(BuildContext& c, MapSizeSystem& map, SceneObject*& panel) {
     panel = &c.PopUp("Bestiary", kMainArea);
+    c.uiController->overLand.push_back(panel);
     panel->Get<Image>()->color = kPageColor;
     std::vector<PanelSwitch*> pages;
     for (int land = 0; land < kLandCount; ++land) {
@@ -184,6 +185,7 @@ void BuildSizes(BuildContext& c, SceneObject& panel, MapSizeSystem& map, SceneOb
 void BuildMap(BuildContext& c) {
     MapSizeSystem& map = *c.map->Get<MapSizeSystem>();
     SceneObject& panel = c.PopUp("WorldMap", kMainArea);
+    c.uiController->overLand.push_back(&panel);
     c.Caption(&panel, "Title", {24, 12, 400, 44}, "map", 34);
     c.CloseButton(panel, {600, 8, 104, 96});
     Button& minus = c.ui.MakeButton(&panel, "Minus", {24, 70, 96, 96}, "-");

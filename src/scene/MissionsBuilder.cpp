@@ -1,5 +1,6 @@
 #include "scene/MissionsBuilder.h"
 
+#include "missions/AcceptedMissionPart.h"
 #include "missions/DailyRewardBasis.h"
 #include "missions/MissionChains.h"
 #include "missions/MissionGoals.h"
@@ -15,6 +16,7 @@
 #include "scene/ScenePaths.h"
 #include "scene/WorldBuilder.h"
 #include "shell/GameIds.h"
+#include "shell/UiController.h"
 #include "world/ActiveFalse_timer.h"
 #include "world/NPC_spawner.h"
 #include "world/OnTriggerAction.h"
@@ -141,6 +143,7 @@ void BuildOffer(BuildContext& c, SceneObject& panel, int person, const MissionOf
 
 void BuildPersonPanel(BuildContext& c, const MissionPersonDef& def) {
     SceneObject& panel = c.PopUp("Person" + std::to_string(def.person), kPanel);
+    c.uiController->overLand.push_back(&panel);
     LocalLabel(c, &panel, "Name", {24, 24, 540, 60}, def.name, 34);
     c.CloseButton(panel, kCloseBox);
     for (const MissionOfferDef& offer : def.offers)
@@ -159,10 +162,14 @@ void BuildProgressView(BuildContext& c, SceneObject& view) {
 
     SceneObject& personal = c.ui.Rect(&view, "Personal", {0, 110, 680, 330});
     personal.SetActive(false);
-    c.Caption(&personal, "Caption", {24, 0, 632, 40}, "mission_current", 28);
+    auto& part = personal.Add<AcceptedMissionPart>();
+    part.whileAccepted.push_back(
+        &c.Caption(&personal, "Caption", {24, 0, 632, 40}, "mission_current", 28).object());
+    part.none = &c.Caption(&personal, "None", {24, 0, 632, 40}, "strip_no_mission", 28).object();
     missions.progressText = &c.ui.Label(&personal, "Progress", {24, 44, 632, 160}, "", 26);
-    c.CaptionButton(&personal, "Cancel", {24, 212, 632, 104}, "mission_cancel")
-        .onClick.Bind(missions, &MissionSystem::CancelMission);
+    Button& cancel = c.CaptionButton(&personal, "Cancel", {24, 212, 632, 104}, "mission_cancel");
+    cancel.onClick.Bind(missions, &MissionSystem::CancelMission);
+    part.whileAccepted.push_back(&cancel.object());
     missions.progressPanel = &personal;
 
     SceneObject& daily = c.ui.Rect(&view, "Daily", {0, 450, 680, 200});
@@ -196,6 +203,7 @@ void BuildMissionWorld(BuildContext& c) {
     world.marks.assign(kPersons, nullptr);
     world.offerMark = "mark_offer";
     world.rewardMark = "mark_reward";
+    world.laterTint = {1, 1, 1, 0.45f};
     for (const LandDef& land : c.content.lands) {
         for (const PersonDef& person : land.persons) {
             SceneObject& standing = *c.persons.at(person.person);
@@ -244,10 +252,13 @@ void BuildMissionPanels(BuildContext& c) {
         BuildPersonPanel(c, person);
 
     SceneObject& view = c.PopUp("MissionProgress", kPanel);
+    c.uiController->overLand.push_back(&view);
     BuildProgressView(c, view);
     Button& strip = *c.missionStrip;
     strip.onClick.Bind(*view.Get<PanelSwitch>(), &PanelSwitch::Show);
     strip.onClick.Bind(missions, &MissionSystem::ShowMissionProgress);
+    strip.onClick.Bind(*view.FindChild("Personal")->Get<AcceptedMissionPart>(),
+                       &AcceptedMissionPart::Follow);
     strip.onClick.Bind(*view.FindChild("Daily")->Get<DailyRewardBasis>(), &DailyRewardBasis::Write);
     BuildDailyNotice(c);
 }

@@ -100,9 +100,9 @@ MissionPlaceDef ReadPlace(const JsonEntry& e, const Content& content) {
 
 }  // namespace
 
-void ReadMissions(const std::filesystem::path& dir, Content& content) {
-    const auto file = dir / "missions.json";
-    const json doc = ReadJsonFile(file);
+void ReadMissions(const std::filesystem::path& file, const json& doc, Content& content) {
+    content.missionPersons.clear();
+    content.missionPlaces.clear();
     if (!doc.is_object()) throw ContentError(file.string() + ": is not an object");
     const JsonEntry top(file.string(), "the file", doc);
     const json& persons = top.Array("persons");

@@ -127,7 +127,7 @@ SceneObject& BuildTransferScreen(BuildContext& c) {
 
 // Removing the save cannot be undone, so it is asked for twice.
 SceneObject& BuildRemoveQuestion(BuildContext& c) {
-    SceneObject& question = c.PopUp("RemoveSaveQuestion", {60, 440, 600, 400});
+    SceneObject& question = c.Question("RemoveSaveQuestion", {60, 440, 600, 400});
     c.Caption(&question, "Text", {30, 30, 540, 220}, "remove_question", 30,
               TextLabel::Align::Center);
     c.CaptionButton(&question, scenepaths::kYes, {30, 270, 260, 104}, "remove_yes")

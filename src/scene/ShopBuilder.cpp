@@ -4,6 +4,7 @@
 #include "missions/MissionSystem.h"
 #include "scene/WorldBuilder.h"
 #include "shell/GameIds.h"
+#include "shell/UiController.h"
 #include "world/ActiveFalse_timer.h"
 #include "world/OnTriggerAction.h"
 
@@ -60,6 +61,7 @@ SceneObject& BuildShopPanel(BuildContext& c, const ShopDef& def, const std::stri
                            " wares; a shop's panel shows " + std::to_string(kWaresShown));
     }
     SceneObject& panel = c.PopUp(name, kMainArea);
+    c.uiController->overLand.push_back(&panel);
     panel.tag = tags::Shop;
     auto& shop = panel.Add<ShopSystem>();
     shop.eq = c.inventory;

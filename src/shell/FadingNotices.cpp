@@ -44,6 +44,7 @@ void FadingNotices::Show(const std::string& text, bool waitsForReading) {
         waiting_ = waiting_.empty() ? text : waiting_ + '\n' + text;
         return;
     }
+    StandAside(!waitsForReading && SomethingReadFirst());
     const bool joins = panel->activeSelf() && scene().time - toldAt_ < kSameMoment;
     label->text = joins ? label->text + '\n' + text : text;
     toldAt_ = scene().time;
@@ -69,6 +70,13 @@ void FadingNotices::OnFrame() {
         return;
     }
     Fade(static_cast<float>(std::min(1.0, left / FadeSeconds)));
+}
+
+// Moved by the lift, not set to a place, so that the canvas's own fitting keeps its share.
+void FadingNotices::StandAside(bool aside) {
+    if (aside == aside_) return;
+    aside_ = aside;
+    panel->Get<UiRect>()->y += aside ? -asideLift : asideLift;
 }
 
 bool FadingNotices::SomethingReadFirst() const {

@@ -54,6 +54,9 @@ public:
     // While one of these is open (a person's offers), a notice from elsewhere (an arrival) waits:
     // it would lie over the lines being read. It is shown, whole, once they are closed.
     std::vector<SceneObject*> readFirst;
+    // How far up the answer to a tap in one of them (a claim's reward) is shown, clear of the
+    // next offer's lines that take the claimed one's place.
+    float asideLift = 0;
 
     void Tell(Kind kind, std::string_view detail = {});
     void TellDeedDone(int counter);
@@ -66,12 +69,14 @@ public:
 private:
     int Language();
     void Show(const std::string& text, bool waitsForReading = true);
+    void StandAside(bool aside);
     void Fade(float share);
 
     bool SomethingReadFirst() const;
 
     const SettingsSystem* settings_ = nullptr;
     double toldAt_ = 0;
+    bool aside_ = false;
     std::string waiting_;
 };
 

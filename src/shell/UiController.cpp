@@ -32,6 +32,8 @@ void UiController::OpenClose(int loc) {
     for (SceneObject* other : panels) {
         if (other != chosen) other->SetActive(false);
     }
+    for (SceneObject* over : overLand)
+        over->SetActive(false);
 }
 
 void UiController::Back() {

@@ -20,6 +20,9 @@ public:
     SceneObject* Online = nullptr;
     SceneObject* Ustawienia = nullptr;
     std::vector<SceneObject*> otherPanels;  // pop-ups the back key closes
+    // The panels over the land (a stall, a person's offers, the missions, the map): a main panel
+    // opened closes them, as it would open under them.
+    std::vector<SceneObject*> overLand;
     SceneObject* sureYouWannaQuit = nullptr;
     SceneObject* NotificationsPanel = nullptr;
 
