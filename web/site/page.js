@@ -274,7 +274,7 @@
       field.hidden = true;
       return;
     }
-    const box = canvasBox(fieldPlace.canvasHeight || 1280);
+    const box = canvasBox(fieldPlace.canvasHeight);
     putAt(fieldText, fieldPlace, box);
     const row = brivell.inspect(kToolsPath);
     fieldBar.hidden = !row.found;

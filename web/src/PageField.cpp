@@ -20,9 +20,14 @@ EM_JS(void, brivell_page_field_text, (const char* text), {
 
 namespace brivell {
 
-void PageField::Tell(const FrontEnd& frontEnd) {
+void PageField::Tell(const FrontEnd& frontEnd, const Scene& scene) {
     CanvasRect area;
     const InputField* field = frontEnd.ShownField(area);
+    // A pop-up over the field (the import's question) takes it from the page: the page's field
+    // would lie over the question's words.
+    if (field != nullptr &&
+        FindTapTarget(scene, area.x + area.w / 2, area.y + area.h / 2, nullptr).field != field)
+        field = nullptr;
     const bool shown = field != nullptr;
     const int canvasHeight = frontEnd.canvasHeight();
     if (shown != shown_ || (shown && (area != area_ || canvasHeight != canvasHeight_))) {

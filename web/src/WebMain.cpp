@@ -127,7 +127,7 @@ void WebRun::Step() {
     if (step_.Run()) {
         frontEnd_.Present();
         ReportFrame(frontEnd_.framesDrawn(), (SteadySeconds() - began) * 1000);
-        field_.Tell(frontEnd_);
+        field_.Tell(frontEnd_, game_.scene());
     }
     WatchNotificationsNotice();
     KeepLoopTiming();

@@ -282,6 +282,7 @@ async function savedRecord(page) {
 
 async function openTransfer(player) {
   await player.tap("Canvas/PanelButtons/panel_settings");
+  await waitUntil("the options panel", () => player.shown("Canvas/Settings/Transfer"));
   await player.tap("Canvas/Settings/Transfer");
   await waitUntil("the page's field over the record's",
     () => player.page.locator("#field-text").isVisible());
@@ -295,14 +296,20 @@ async function importRecord(player, enter, place, how) {
   await page.locator("#field-text").fill("");
   await enter();
   await player.tap("Canvas/SaveTransfer/Import");
+  // The game asks before it replaces the running game; the page's field, under the question,
+  // goes while it is asked. The answer is yes.
+  const question = await waitUntil("the import's question",
+    () => player.shown("Canvas/ImportQuestion"));
+  const uncovered = await waitUntil("the page's field gone from over the question",
+    () => page.locator("#field-text").isHidden());
+  await player.tap("Canvas/ImportQuestion/Yes");
   await waitUntil(`the game built anew from the record ${how}`, async () => {
-    // Where the game asks before it replaces the running game, the answer is yes.
-    if (await player.shown("Canvas/ImportQuestion")) await player.tap("Canvas/ImportQuestion/Yes");
     const now = await player.inspect("player");
     return now.worldX !== undefined && Math.hypot(now.worldX - place.worldX,
       now.worldY - place.worldY) < 0.01;
   });
-  check(true, `a record ${how} through the page's text field is imported`);
+  check(question && uncovered,
+    `a record ${how} through the page's text field is imported, the question asked uncovered`);
 }
 
 // A canvas rectangle as the page shows it, in CSS pixels.
@@ -373,7 +380,8 @@ async function moveASave(browser, url) {
       readFileSync(file, "utf8") === saved, `the record saved to ${download.suggestedFilename()}`);
     await page.tap("#back");
     await waitUntil("the transfer closed", async () => !(await player.shown("Canvas/SaveTransfer")));
-    check(await page.locator("#field").isHidden(), "the page's field goes with the game's");
+    check(await page.locator("#field-text").isHidden() &&
+      await page.locator("#field-save").isHidden(), "the page's field goes with the game's");
 
     // Walked on, the game is taken back to the record: typed, pasted and read from the file.
     const entries = [
@@ -520,6 +528,46 @@ async function pageRests(browser, url) {
   } finally {
     await context.close();
   }
+}
+
+// Tall phones: the canvas keeps its width of 720 and takes the screen's height (1280 to 1680), so
+// the game fills the canvas element but for bands of at most 8 px where the screen's shape
+// allows; the page's bar of buttons below it counts as the game's. At each size the bands without
+// game are measured, the first screen of the world shot, and the page's text field found on the
+// game's record.
+async function tallScreens(browser, url) {
+  const bands = {};
+  for (const [width, height] of [[360, 640], [390, 844], [412, 915]]) {
+    const context = await browser.newContext({ ...phoneContext, viewport: { width, height } });
+    try {
+      const { page, player } = await phonePage(context, url);
+      await newGame(player);
+      const canvasHeight = await player.canvasHeight();
+      const [box, bar] = await Promise.all([page.locator("#canvas").boundingBox(),
+        page.locator("#bar").boundingBox()]);
+      const scale = Math.min(box.width / Canvas.width, box.height / canvasHeight);
+      const side = (box.width - Canvas.width * scale) / 2;
+      const end = (box.height - canvasHeight * scale) / 2;
+      // Above the canvas, and between the bar and the view's foot.
+      const outside = Math.max(box.y, height - (bar.y + bar.height));
+      const widest = Math.max(side, end, outside);
+      bands[`${width}x${height}`] = { canvasHeight, sidePx: +side.toFixed(1),
+        topAndBottomPx: +end.toFixed(1) };
+      const view = `${width} x ${height}: `;
+      console.log(`${view}the canvas is 720 x ${canvasHeight}, shown ${box.width} x ` +
+        `${box.height} CSS px; bands without game ${side.toFixed(1)} px at each side, ` +
+        `${end.toFixed(1)} px above and below`);
+      if (width === phone.width && height === phone.height) {
+        check(widest <= 8, `${view}no band without game is taller than 8 px (${widest.toFixed(1)})`);
+      }
+      await player.shot(`web-tall-${width}.png`);
+      await openTransfer(player);
+      await fieldOverGame(player, view);
+    } finally {
+      await context.close();
+    }
+  }
+  return { tallBands: bands };
 }
 
 // A phone on its side shows "Turn your phone upright" over the game, which runs on beneath; a
@@ -1047,6 +1095,7 @@ async function play() {
     await oneOwner(browser, url, false);
     Object.assign(figures, await pageRests(browser, url));
     await uprightOnly(browser, url);
+    Object.assign(figures, await tallScreens(browser, url));
 
     Object.assign(figures, await installedGame(browser));
     console.log(JSON.stringify(figures));
