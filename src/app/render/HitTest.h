@@ -23,6 +23,9 @@ struct CanvasRect {
     }
 };
 
+// The area the interface's roots are placed in: only its top left counts, as a root's own
+// rectangle gives its size. The game's canvas (its root anchored Stretch) is fitted to the
+// window's shape, so its area, CanvasAreaOf, is the canvas at its current height.
 constexpr CanvasRect kCanvasArea{0, 0, 720, 1280};
 
 // An object with a UiRect that no object with a UiRect holds: the top of an interface subtree.
