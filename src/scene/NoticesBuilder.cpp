@@ -49,8 +49,8 @@ void BuildFadingNotices(BuildContext& c) {
     notices.panel = &notices.back->object();
     notices.panel->SetActive(false);
     notices.readFirst = c.missions->PersonalMissions;
-    // Into the gap between the HUD and a person's panel.
-    notices.asideLift = 244;
+    // Into the gap between the HUD (the energy rest's tap frame under it) and a person's panel.
+    notices.asideLift = 230;
     std::erase(notices.readFirst, nullptr);
     notices.label =
         &c.ui.Label(notices.panel, "Text", {16, 4, 608, 82}, "", 28, TextLabel::Align::Center);
