@@ -106,7 +106,7 @@ void RequireOpenGround(const LandDef& land, const std::vector<Spot>& spots) {
         if (!land.IsSolid(spot.at)) continue;
         Fail(spot.file, spot.entry,
              spot.what + " " + PointText(spot.at) + " stands on a solid tile '" +
-                 land.TileAt(spot.at) + "' of land " + std::to_string(land.id));
+                 land.TileAt(spot.at) + "' of land " + std::to_string(land.id) + " of lands.json");
     }
 }
 
